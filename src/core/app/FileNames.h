@@ -1,0 +1,18 @@
+#pragma once
+// File names as the program keeps them (upper-cased, bare) and finds them on a
+// case-sensitive file system.
+#include <optional>
+#include <string>
+
+// The part after the last "/" or "\".
+std::string FileNamePart(const std::string& path);
+
+std::string UpperCase(std::string text);
+
+// A bare file name: every folder part ("/", "\", "..") removed.
+std::string BareFileName(const std::string& name);
+
+// The path of `name` in `folder` (which ends in "/" or is empty for the working directory):
+// the exact name when it exists, else the first entry of the folder that matches it
+// case-insensitively; nothing when neither exists.
+std::optional<std::string> FindFile(const std::string& folder, const std::string& name);

@@ -1,0 +1,3 @@
+# Files of core/app
+list(APPEND CORE_SOURCES
+)

@@ -1,0 +1,3 @@
+# Files of core/climate
+list(APPEND CORE_SOURCES
+)

@@ -1,0 +1,3 @@
+# Files of core/dialogs
+list(APPEND CORE_SOURCES
+)

@@ -1,0 +1,3 @@
+# Files of core/engine
+list(APPEND CORE_SOURCES
+)

@@ -1,0 +1,3 @@
+# Files of core/model
+list(APPEND CORE_SOURCES
+)

@@ -1,0 +1,3 @@
+# Files of core/text
+list(APPEND CORE_SOURCES
+)

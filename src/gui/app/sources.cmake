@@ -1,0 +1,3 @@
+# Files of gui/app
+list(APPEND GUI_SOURCES
+)

@@ -1,0 +1,3 @@
+# Files of gui/dialogs
+list(APPEND GUI_SOURCES
+)

@@ -1,0 +1,3 @@
+# Files of gui/engine
+list(APPEND GUI_SOURCES
+)

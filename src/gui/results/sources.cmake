@@ -1,0 +1,3 @@
+# Files of gui/results
+list(APPEND GUI_SOURCES
+)

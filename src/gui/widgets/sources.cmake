@@ -1,0 +1,3 @@
+# Files of gui/widgets
+list(APPEND GUI_SOURCES
+)
