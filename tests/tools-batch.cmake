@@ -1,1 +1,41 @@
-# Tests that run keltra-batch
+# Tests that run keltra-batch: every case folder in tests/data/cases (a data file CASE.DAT, its
+# climate file, optional args.txt) against its reviewed output files, and the command line.
+set(batch_cases ${CMAKE_CURRENT_SOURCE_DIR}/data/cases)
+set(batch_work ${CMAKE_CURRENT_BINARY_DIR}/batch)
+foreach(case airflow-layers annual-cycle classic default-days wet-stop)
+    add_test(NAME batch.case.${case}
+             COMMAND ${CMAKE_COMMAND} -DBATCH=$<TARGET_FILE:keltra-batch> -DCASE_DIR=${batch_cases}/${case}
+                     -DWORK_DIR=${batch_work}/${case} -P ${batch_cases}/RunCase.cmake)
+endforeach()
+
+function(batch_expect name status)
+    add_test(NAME batch.cli.${name} COMMAND ${CMAKE_COMMAND} -DSTATUS=${status} ${ARGN}
+                                            -DWORK_DIR=${batch_work}/cli-${name} -P ${batch_cases}/Expect.cmake)
+endfunction()
+set(batch $<TARGET_FILE:keltra-batch>)
+set(days ${batch_cases}/default-days)
+batch_expect(help 0 "-DCOMMAND=${batch}\;--help" "-DSTDOUT=keltra-batch run CASE.DAT.*Exit status")
+batch_expect(version 0 "-DCOMMAND=${batch}\;--version" "-DSTDOUT=^keltra-batch [0-9]")
+batch_expect(no-command 2 "-DCOMMAND=${batch}" "-DSTDERR=no command given.*Usage")
+batch_expect(unknown-option 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--fast" "-DSTDERR=unknown option --fast")
+batch_expect(unknown-edition 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--edition\;other" "-DSTDERR=unknown edition other")
+batch_expect(missing-value 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--out" "-DSTDERR=--out needs a value")
+batch_expect(missing-data-file 2 "-DCOMMAND=${batch}\;run\;NOWHERE.DAT" "-DSTDERR=NOWHERE.DAT could not be opened")
+# The climate file is looked for in the current folder by default: refused, nothing written.
+batch_expect(missing-climate 2 "-DCOMMAND=${batch}\;run\;${days}/CASE.DAT\;--quiet"
+             "-DSTDERR=CASE.DAT: Climate file .*DAYS.CLI does not exist!" "-DNO_FILE=${batch_work}/cli-missing-climate/DAYS.MOI")
+batch_expect(check-ok 0 "-DCOMMAND=${batch}\;check\;${days}/CASE.DAT\;--climate-dir\;${days}" "-DSTDERR=CASE.DAT: ok")
+batch_expect(check-refused 2
+             "-DCOMMAND=${batch}\;check\;${days}/CASE.DAT\;${batch_cases}/classic/CASE.DAT\;--climate-dir\;${days}"
+             "-DSTDERR=CASE.DAT: ok.*COLD.CLI does not exist!.*CASE.DAT: refused")
+batch_expect(unwritable-output 1
+             "-DCOMMAND=${batch}\;run\;${days}/CASE.DAT\;--climate-dir\;${days}\;--out\;${days}/CASE.DAT\;--quiet"
+             "-DSTDERR=Output file .*DAYS.MOI cannot be created")
+# A classic file becomes a keltra file with material names "none", and back to the same bytes.
+batch_expect(convert-to-keltra 0
+             "-DCOMMAND=${batch}\;convert\;${batch_cases}/classic/CASE.DAT\;${batch_work}/cli-convert-to-keltra/K.DAT\;--edition\;keltra"
+             "-DSAME_FILE=${batch_work}/cli-convert-to-keltra/K.DAT" "-DAS=${batch_cases}/classic/expected-keltra.DAT")
+batch_expect(convert-to-ostrum 0
+             "-DCOMMAND=${batch}\;convert\;${batch_cases}/classic/expected-keltra.DAT\;${batch_work}/cli-convert-to-ostrum/O.DAT\;--edition\;ostrum"
+             "-DSAME_FILE=${batch_work}/cli-convert-to-ostrum/O.DAT" "-DAS=${batch_cases}/classic/CASE.DAT")
+batch_expect(convert-needs-edition 2 "-DCOMMAND=${batch}\;convert\;a.DAT\;b.DAT" "-DSTDERR=convert needs --edition")

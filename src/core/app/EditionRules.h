@@ -17,6 +17,8 @@ struct EditionRules {
     bool ClimateInProgramDirectory = true; // else the bare name, relative to the working directory
     bool SaturationLimitOnSupply = true;   // indoor vapour content with a fixed supply
     bool SetDefaultsBeforeOpen = true;
+    bool ShowChartAlwaysEnabled = false;   // "Show chart" never disabled (SetDefaults leaves it on)
+    bool HoursByReciprocal = false;        // run check 9: SimulationTime * (1/3600), else / 3600
     SaturationCurve Saturation = SaturationCurve::TwoBranch;
     // Engine
     bool LatentHeat = true;

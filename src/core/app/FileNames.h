@@ -16,3 +16,7 @@ std::string BareFileName(const std::string& name);
 // the exact name when it exists, else the first entry of the folder that matches it
 // case-insensitively; nothing when neither exists.
 std::optional<std::string> FindFile(const std::string& folder, const std::string& name);
+
+// The working directory followed by "/" (the root stays "/"): the program directory of a run
+// started there. Empty when the working directory cannot be determined.
+std::string WorkingDirectoryPath();

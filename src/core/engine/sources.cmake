@@ -1,3 +1,10 @@
 # Files of core/engine
 list(APPEND CORE_SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/Moisture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/Conductances.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/Mesh.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/Transport.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/MaxRHMonitor.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/OutputFiles.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/RunLoop.cpp
 )

@@ -1,3 +1,5 @@
 # Files of core/text
 list(APPEND CORE_SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/text/NumberText.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/text/TokenReader.cpp
 )

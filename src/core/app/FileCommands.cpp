@@ -1,0 +1,184 @@
+#include "core/app/FileCommands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/app/FileNames.h"
+#include "core/app/Session.h"
+#include "core/model/DataFile.h"
+#include "core/model/Defaults.h"
+
+namespace {
+
+const char* const UntitledName = "UNTITLED.DAT";
+
+FileDialogOptions OpenDataFileDialog() {
+    FileDialogOptions o;
+    o.Title = "Open data file";
+    o.Filters = {{"OSTRUM input data file (*.DAT)", "*.DAT"}, {"*.*", "*.*"}};
+    o.DefaultExtension = "dat";
+    o.MustExist = true;
+    return o;
+}
+
+FileDialogOptions SaveDataFileDialog(const std::string& lastName) {
+    FileDialogOptions o;
+    o.Save = true;
+    o.Title = "Save data file";
+    o.Filters = {{"OSTRUM input data file", "*.dat"}};
+    o.DefaultExtension = "dat";
+    o.FileName = lastName;
+    o.OverwritePrompt = true;
+    return o;
+}
+
+} // namespace
+
+std::string MainWindowTitle(const Session& s) {
+    const std::string& name = s.State.CurrentFileName;
+    if (name.empty()) return " " + s.Rules.ProgramName + " (no current filename)";
+    return " " + s.Rules.ProgramName + " - " + UpperCase(FileNamePart(name)) + "  ";
+}
+
+std::string OutputFileCaption(const TInputData& in) {
+    return "Change output file - [" + in.OutputName + "]";
+}
+
+std::string ClimateFileCaption(const TInputData& in) {
+    return "Change climate file - [" + in.ClimateFileName + "]";
+}
+
+std::optional<std::string> ChooseFileFollowingFolder(UserPrompts& prompts,
+                                                     const FileDialogOptions& options) {
+    auto chosen = prompts.ChooseFile(options);
+    if (!chosen) return chosen;
+    const std::filesystem::path folder = std::filesystem::absolute(*chosen).parent_path();
+    std::error_code ec; // a folder that vanished meanwhile leaves the working directory as it is
+    std::filesystem::current_path(folder, ec);
+    return chosen;
+}
+
+std::string OutputNameFromPath(const std::string& path) {
+    const std::string name = UpperCase(FileNamePart(path));
+    return name.substr(0, name.find('.'));
+}
+
+bool ChangeOutputName(Session& s, UserPrompts& prompts) {
+    FileDialogOptions o;
+    o.Save = true;
+    o.Filters = {{"Output file (.MOI, .TEM, .GIA)", "*.moi"}};
+    o.FileName = s.Input.OutputName;
+    o.OverwritePrompt = true;
+    const auto chosen = ChooseFileFollowingFolder(prompts, o);
+    if (!chosen) return false;
+    s.Input.OutputName = OutputNameFromPath(*chosen);
+    return true;
+}
+
+void DataFileCommands::SetCurrentFileName(const std::string& name) {
+    m_s.State.CurrentFileName = name;
+    m_views.ShowState();
+}
+
+bool DataFileCommands::Write(const std::string& path) {
+    if (WriteInputDataFile(m_s, path)) return true;
+    m_prompts.Show(MsgKind::Warning,
+                   "The data file " + path + " could not be written. The data set has not been saved.",
+                   MsgButtons::Ok);
+    return false;
+}
+
+void DataFileCommands::Save() {
+    const std::string& name = m_s.State.CurrentFileName;
+    if (name.empty() || name == UntitledName) {
+        SaveAs();
+        return;
+    }
+    if (Write(name))
+        m_s.State.DataSaved = true;
+    else
+        m_s.State.SaveCompleted = false;
+}
+
+void DataFileCommands::SaveAs() {
+    m_s.State.SaveCompleted = true;
+    const auto chosen = ChooseFileFollowingFolder(m_prompts, SaveDataFileDialog(m_saveDialogName));
+    if (!chosen) {
+        m_s.State.SaveCompleted = false;
+        return;
+    }
+    m_saveDialogName = FileNamePart(*chosen);
+    if (!Write(*chosen)) {
+        m_s.State.SaveCompleted = false;
+        return;
+    }
+    m_s.State.DataSaved = true;
+    SetCurrentFileName(*chosen);
+}
+
+bool DataFileCommands::SaveFirstIfWanted() {
+    if (m_s.State.DataSaved) return true;
+    switch (m_prompts.Show(MsgKind::Information, "Save current data?", MsgButtons::YesNoCancel)) {
+    case Answer::Yes:
+        m_s.State.SaveCompleted = true;
+        Save();
+        return m_s.State.SaveCompleted;
+    case Answer::No: return true;
+    default: return false;
+    }
+}
+
+void DataFileCommands::ResetViews() {
+    m_views.ResetViews();
+    m_s.State.RestartPending = true;
+    m_views.ShowState();
+}
+
+void DataFileCommands::New() {
+    if (!SaveFirstIfWanted()) return;
+    m_views.HideViewers();
+    ResetViews();
+    SetDefaults(m_s);
+    ResetSimulationClock(m_s);
+    SetCurrentFileName(UntitledName);
+}
+
+void DataFileCommands::Open() {
+    if (!SaveFirstIfWanted()) return;
+    FileDialogOptions o = OpenDataFileDialog(); // its name box starts empty every time
+    const auto chosen = ChooseFileFollowingFolder(m_prompts, o);
+    if (!chosen) return;
+    ResetViews();
+    if (m_s.Rules.SetDefaultsBeforeOpen) SetDefaults(m_s);
+    m_views.HideViewers();
+    const ReadResult read = ReadInputDataFile(m_s, *chosen, m_prompts);
+    if (read != ReadResult::Read) {
+        // A refused or unreadable file leaves the default data set under no name: a later Save
+        // asks for a name, so the refused file is never overwritten by what was not read.
+        if (read == ReadResult::NotOpened)
+            m_prompts.Show(MsgKind::Warning, "The data file " + *chosen + " could not be opened.",
+                           MsgButtons::Ok);
+        SetDefaults(m_s);
+        ResetSimulationClock(m_s);
+        m_s.State.DataSaved = true;
+        SetCurrentFileName(UntitledName);
+        return;
+    }
+    ResetSimulationClock(m_s);
+    m_s.State.DataSaved = true;
+    SetCurrentFileName(*chosen);
+}
+
+bool DataFileCommands::CloseQuery() {
+    if (m_s.State.DataSaved) return true;
+    const std::string text =
+        "Do you wish to save " + UpperCase(FileNamePart(m_s.State.CurrentFileName)) + "?";
+    switch (m_prompts.Show(MsgKind::Information, text, MsgButtons::YesNoCancel)) {
+    case Answer::Yes:
+        m_s.State.SaveCompleted = true;
+        Save();
+        return m_s.State.SaveCompleted;
+    case Answer::No: return true;
+    default: return false;
+    }
+}

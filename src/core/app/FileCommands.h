@@ -1,0 +1,71 @@
+#pragma once
+// The File menu over the one data set (New, Open, Save, Save As, the question before the
+// program ends), the main window's title texts and the output-name command. The windows take
+// part only through hooks, so every question and state change is testable without a toolkit.
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/app/UserPrompts.h"
+
+struct Session;
+struct TInputData;
+
+// What the windows do when a command replaces the data set.
+struct FileCommandViews {
+    // Hide the climate chart and the text viewer.
+    std::function<void()> HideViewers = [] {};
+    // Hide the profile chart and undo its zoom, close the text viewer and the max-RH window,
+    // clear the chart's three series and its title.
+    std::function<void()> ResetViews = [] {};
+    // The title, the menu captions and the check marks follow the session again.
+    std::function<void()> ShowState = [] {};
+};
+
+// " Keltra - WALL.DAT  ": the program name, the upper-cased file-name part of CurrentFileName,
+// a leading blank and two trailing blanks; " Keltra (no current filename)" when there is no name.
+std::string MainWindowTitle(const Session& s);
+std::string OutputFileCaption(const TInputData& in);  // "Change output file - [DEFAULT]"
+std::string ClimateFileCaption(const TInputData& in); // "Change climate file - [CANADA.CLI]"
+
+// A file dialog whose confirmed choice also moves the working directory to the chosen folder,
+// as the file dialogs of the original platform do; output files follow it.
+std::optional<std::string> ChooseFileFollowingFolder(UserPrompts& prompts,
+                                                     const FileDialogOptions& options);
+
+// The output name taken from a chosen path: the upper-cased file-name part up to its first ".".
+std::string OutputNameFromPath(const std::string& path);
+
+// "Change output file name": the output-file dialog starting at OutputName; on a choice the
+// new name is stored and true returned. Touches neither DataSaved nor the run state.
+bool ChangeOutputName(Session& s, UserPrompts& prompts);
+
+class DataFileCommands {
+public:
+    DataFileCommands(Session& s, UserPrompts& prompts, FileCommandViews views)
+        : m_s(s), m_prompts(prompts), m_views(std::move(views)) {}
+
+    void New();
+    void Open();
+    // Save and Save As leave SaveCompleted false when the dialog was cancelled or the file
+    // could not be written; then DataSaved and the file name stay as they were.
+    void Save();
+    void SaveAs();
+    // True when the program may end.
+    bool CloseQuery();
+
+    // The part of resetting the views that belongs to the run state: a fresh start next time.
+    void ResetViews();
+
+private:
+    // The question before New and Open; true when the command may go on.
+    bool SaveFirstIfWanted();
+    bool Write(const std::string& path);
+    void SetCurrentFileName(const std::string& name);
+
+    Session& m_s;
+    UserPrompts& m_prompts;
+    FileCommandViews m_views;
+    std::string m_saveDialogName; // the save dialog starts with the name it last held
+};

@@ -1,0 +1,49 @@
+#include "core/app/RunCommand.h"
+
+#include "core/climate/ClimateFile.h"
+#include "core/engine/OutputFiles.h"
+#include "core/model/Defaults.h"
+#include "core/model/RunChecks.h"
+
+namespace {
+// A clock this far past the start time has been advanced by a run.
+constexpr double ClockTolerance = 1e-5; // [s]
+} // namespace
+
+bool PrepareRun(Session& s, UserPrompts& prompts, const std::function<void(bool visible)>& climateStatus) {
+    ProgramState& state = s.State;
+    const TInputData& in = s.Input;
+    if (state.SimulationTime >= in.Stoptime) {
+        if (prompts.Show(MsgKind::Confirmation, SimulationFinishedQuestion, MsgButtons::YesCancel) != Answer::Yes)
+            return false;
+        state.RestartPending = true;
+    } else if (state.SimulationTime > in.Starttime + ClockTolerance && state.InputChangedSinceRun) {
+        if (prompts.Show(MsgKind::Confirmation, InputChangedQuestion, MsgButtons::YesNo) == Answer::Yes)
+            state.RestartPending = true;
+    }
+    state.InputChangedSinceRun = false;
+    state.RunInputError = false;
+
+    if (climateStatus) climateStatus(true);
+    LoadClimateFile(s, prompts);
+    if (climateStatus) climateStatus(false);
+
+    if (!state.RunInputError) CheckRunInput(s, prompts);
+    return !state.RunInputError;
+}
+
+bool ResetCalculation(Session& s, UserPrompts& prompts) {
+    if (prompts.Show(MsgKind::Confirmation, ResetCalculationQuestion, MsgButtons::YesNo) != Answer::Yes) return false;
+    ResetSimulationClock(s);
+    s.State.RestartPending = true;
+    return true;
+}
+
+std::array<std::string, 6> OutputFileNames(const std::string& outputName) {
+    std::array<std::string, 6> names;
+    int i = 0;
+    for (OutputKind kind :
+         {OutputKind::MOI, OutputKind::TE2, OutputKind::RH, OutputKind::TEM, OutputKind::GIA, OutputKind::BND})
+        names[i++] = outputName + OutputExtension(kind);
+    return names;
+}

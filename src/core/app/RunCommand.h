@@ -1,0 +1,30 @@
+#pragma once
+// The run command up to the Solving window: fresh start or continuation, the climate file,
+// the preparation checks; and "Reset calculation". Shared by the program and keltra-batch.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/app/Session.h"
+#include "core/app/UserPrompts.h"
+
+constexpr const char* SimulationFinishedQuestion =
+    "Simulation is finished. Do you want to reset time and output files, and start calculation from the "
+    "beginning?";
+constexpr const char* InputChangedQuestion =
+    "Input data might have been changed. Do you want to reset time and start calculation from the beginning?";
+constexpr const char* ResetCalculationQuestion = "Do you want to reset simulation time and output files?";
+
+// Decides with the user between a fresh start and a continuation, clears InputChangedSinceRun
+// and RunInputError, loads the climate file (`climateStatus` shows and hides the status panel
+// around it) and makes the preparation checks. True when a run may start; false when the user
+// cancelled or a check failed, with the clock and RestartPending as they were.
+bool PrepareRun(Session& s, UserPrompts& prompts, const std::function<void(bool visible)>& climateStatus = {});
+
+// "Reset calculation": after a Yes the clock is back at Starttime and the next run starts
+// afresh. True when reset.
+bool ResetCalculation(Session& s, UserPrompts& prompts);
+
+// The six output file names in the order the run command names them: MOI, TE2, RH, TEM, GIA,
+// BND, without a folder.
+std::array<std::string, 6> OutputFileNames(const std::string& outputName);

@@ -1,0 +1,72 @@
+#include "core/climate/ClimateLookup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/app/Session.h"
+#include "core/app/UserPrompts.h"
+#include "core/engine/Moisture.h"
+
+void ApplyClimateRecord(Session& s, int k, bool saturationLimit) {
+    const TClimateData& c = s.Climate;
+    const TInputData& in = s.Input;
+    TSolverState& sv = s.Solver;
+    const auto i = static_cast<std::size_t>(k);
+
+    sv.OutdoorTemperature = c.Tout[i];
+    sv.IndoorTemperature = c.Tin[i];
+    sv.OutdoorVapourContent = c.vout[i];
+    if (in.UseFixedMoistureSupply) {
+        sv.IndoorVapourContent = static_cast<double>(c.vout[i]) + in.MoistureSupply;
+        if (saturationLimit)
+            sv.IndoorVapourContent =
+                std::min(sv.IndoorVapourContent, SaturationVapourContent(s.Rules.Saturation, c.Tin[i]));
+    } else {
+        sv.IndoorVapourContent = c.vin[i];
+    }
+    // The classic edition holds the absorption factors as 32-bit reals.
+    const double absorbOut = s.Rules.SinglePrecisionSunAbsorption
+                                 ? static_cast<double>(static_cast<float>(in.SunAbsorptionOut))
+                                 : in.SunAbsorptionOut;
+    const double absorbIn = s.Rules.SinglePrecisionSunAbsorption
+                                ? static_cast<double>(static_cast<float>(in.SunAbsorptionIn))
+                                : in.SunAbsorptionIn;
+    sv.OutdoorRadiation = absorbOut * c.Iout[i];
+    sv.IndoorRadiation = absorbIn * c.Iin[i];
+
+    const int inner = std::clamp<int>(sv.CellCount, 0, MaxCells) + 1;
+    sv.Temperature[0] = sv.OutdoorTemperature;
+    sv.Temperature[static_cast<std::size_t>(inner)] = sv.IndoorTemperature;
+    sv.VapourContent[0] = sv.OutdoorVapourContent;
+    sv.VapourContent[static_cast<std::size_t>(inner)] = sv.IndoorVapourContent;
+    sv.PressureDifference = c.dP[i];
+}
+
+void ClimateLookup(Session& s, UserPrompts& prompts) {
+    const TClimateData& c = s.Climate;
+    double& t = s.State.ClimateTime;
+    std::int32_t& pointer = s.Solver.ClimatePointer;
+    const int n = std::clamp<int>(c.Count, 0, ClimateCapacity);
+
+    if (s.Input.UseAnnualCyclicClimate && t > ClimateYear) {
+        t -= ClimateYear;
+        pointer = 1;
+    }
+
+    // Forward search over closed intervals [Time[k], Time[k+1]]: the first match from the
+    // pointer wins, so a time equal to Time[k+1] still belongs to record k.
+    bool found = false;
+    do {
+        const int k = pointer;
+        if (k >= 1 && k < n && c.Time[static_cast<std::size_t>(k)] <= t &&
+            t <= c.Time[static_cast<std::size_t>(k) + 1])
+            found = true;
+        else
+            ++pointer;
+    } while (!found && pointer < n);
+
+    if (pointer > n)
+        prompts.Show(MsgKind::Information,
+                     "Climate data error, Climate pointer" + std::to_string(pointer) + "!", MsgButtons::Ok);
+    if (found) ApplyClimateRecord(s, pointer, s.Rules.SaturationLimitOnSupply);
+}

@@ -1,0 +1,78 @@
+#include "core/engine/Mesh.h"
+
+#include "core/engine/Moisture.h"
+
+namespace {
+constexpr double NoPreviousPressure = -10000; // [Pa] forces the first coefficient update
+} // namespace
+
+double SunAbsorption(const EditionRules& rules, double factor) {
+    return rules.SinglePrecisionSunAbsorption ? double(float(factor)) : factor;
+}
+
+void InitialiseSolver(Session& s) {
+    const TInputData& in = s.Input;
+    const TClimateData& cl = s.Climate;
+    TSolverState& st = s.Solver;
+
+    int k = 0;
+    for (int j = 1; j <= in.NumLayers && j <= MaxLayers; ++j) {
+        const TLayer& layer = in.Layer[j];
+        const int n = layer.Cells;
+        if (n < 1) continue;
+        const double width = layer.Length / n;
+        for (int c = 0; c < n && k < MaxCells; ++c) {
+            ++k;
+            st.CellWidth[k] = width;
+            st.CellHeatCapacity[k] = layer.Capacity * width;
+            st.CellLambda[k] = layer.Lambda;
+            st.CellW1[k] = layer.W1;
+            st.CellW2[k] = layer.W2;
+            st.CellPhi1[k] = layer.Phi / 100;
+            st.CellDv[k] = layer.Dv;
+            st.MoistureContent[k] = layer.Wstart;
+            st.Temperature[k] = layer.Tstart;
+        }
+    }
+    const int n = k;
+    st.CellCount = n;
+
+    // Accumulated from the outdoor side, so later centres carry the rounding of earlier
+    // half-widths.
+    st.NodePosition[1] = st.CellWidth[1] / 2;
+    for (int i = 1; i <= n - 1; ++i)
+        st.NodePosition[i + 1] = st.NodePosition[i] + (st.CellWidth[i] + st.CellWidth[i + 1]) / 2;
+    st.NodePosition[0] = 0;
+    st.NodePosition[n + 1] = st.NodePosition[n] + st.CellWidth[n] / 2;
+
+    for (int i = 1; i <= n; ++i) st.LatentHeat[i] = 0;
+
+    st.ClimatePointer = 1;
+
+    st.OutdoorTemperature = cl.Tout[1];
+    st.IndoorTemperature = cl.Tin[1];
+    st.OutdoorVapourContent = cl.vout[1];
+    // No saturation limit here: the first climate lookup of the run applies it.
+    st.IndoorVapourContent = in.UseFixedMoistureSupply ? cl.vout[1] + in.MoistureSupply : double(cl.vin[1]);
+    st.OutdoorRadiation = SunAbsorption(s.Rules, in.SunAbsorptionOut) * cl.Iout[1];
+    st.IndoorRadiation = SunAbsorption(s.Rules, in.SunAbsorptionIn) * cl.Iin[1];
+    st.PressureDifference = cl.dP[1];
+    st.PreviousPressureDifference = NoPreviousPressure;
+
+    st.AirHeatCapacity = AirHeatCapacityPerVolume;
+
+    s.State.ClimateTime = in.Starttime + 1e-30;
+    s.State.SimulationTime = in.Starttime;
+
+    const double tmax = st.OutdoorTemperature > st.IndoorTemperature ? st.OutdoorTemperature : st.IndoorTemperature;
+
+    st.Temperature[0] = st.OutdoorTemperature;
+    st.Temperature[n + 1] = st.IndoorTemperature;
+    st.VapourContent[0] = st.OutdoorVapourContent;
+    st.VapourContent[n + 1] = st.IndoorVapourContent;
+
+    st.SaturationSlope =
+        float(SaturationVapourContent(s.Rules.Saturation, tmax) - SaturationVapourContent(s.Rules.Saturation, tmax - 1));
+    // The classic moisture limit starts from the warmer first-record air temperature.
+    st.StoredLimitTemperature = tmax;
+}

@@ -1,0 +1,202 @@
+#include "core/engine/OutputFiles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "core/app/Session.h"
+#include "core/engine/Conductances.h"
+#include "core/engine/Mesh.h"
+#include "core/engine/Moisture.h"
+#include "core/text/NumberText.h"
+
+const char* OutputExtension(OutputKind kind) {
+    static constexpr const char* extensions[OutputFileCount] = {".MOI", ".TEM", ".TE2", ".RH", ".GIA", ".BND"};
+    return extensions[static_cast<int>(kind)];
+}
+
+void OutputFiles::Assign(const std::string& folder, const std::string& outputName) {
+    Close();
+    for (int i = 0; i < OutputFileCount; ++i)
+        m_paths[i] = folder + outputName + OutputExtension(static_cast<OutputKind>(i));
+}
+
+std::optional<std::string> OutputFiles::OpenAll(const char* mode, bool removeCreatedOnFailure) {
+    Close();
+    std::array<bool, OutputFileCount> existed{};
+    for (int i = 0; i < OutputFileCount; ++i) {
+        std::error_code ec;
+        existed[i] = std::filesystem::exists(m_paths[i], ec);
+        m_files[i] = std::fopen(m_paths[i].c_str(), mode);
+        if (m_files[i]) continue;
+        for (int j = 0; j < i; ++j) {
+            std::fclose(m_files[j]);
+            m_files[j] = nullptr;
+            if (removeCreatedOnFailure && !existed[j]) std::filesystem::remove(m_paths[j], ec);
+        }
+        return m_paths[i];
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> OutputFiles::Create() {
+    // Probe all six first, so a file that cannot be created leaves the others' old results.
+    if (auto failed = OpenAll("ab", true)) return failed;
+    Close();
+    return OpenAll("wb", false);
+}
+
+std::optional<std::string> OutputFiles::OpenForAppend() { return OpenAll("ab", false); }
+
+void OutputFiles::Close() {
+    for (OutputKind kind : {OutputKind::TEM, OutputKind::TE2, OutputKind::RH, OutputKind::MOI, OutputKind::GIA,
+                            OutputKind::BND}) {
+        std::FILE*& f = m_files[Index(kind)];
+        if (f) std::fclose(f);
+        f = nullptr;
+    }
+}
+
+void OutputFiles::WriteLine(OutputKind kind, std::string_view text) {
+    std::FILE* f = m_files[Index(kind)];
+    if (!f) return;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fwrite("\r\n", 1, 2, f);
+}
+
+namespace {
+
+double Single(double value) { return double(float(value)); }
+
+// The classic edition holds its integrals in 32-bit reals: each sum is stored rounded.
+void RoundIntegralsToSingle(TSolverState& st, int layers) {
+    for (int j = 1; j <= layers; ++j) st.LayerMoistureIntegral[j] = Single(st.LayerMoistureIntegral[j]);
+    st.OutdoorTemperatureIntegral = Single(st.OutdoorTemperatureIntegral);
+    st.IndoorTemperatureIntegral = Single(st.IndoorTemperatureIntegral);
+    st.OutdoorVapourIntegral = Single(st.OutdoorVapourIntegral);
+    st.IndoorVapourIntegral = Single(st.IndoorVapourIntegral);
+    st.SurfaceHeatFlowIntegral = Single(st.SurfaceHeatFlowIntegral);
+    st.AirHeatIntegral = Single(st.AirHeatIntegral);
+    st.AirFlowIntegral = Single(st.AirFlowIntegral);
+    st.IntegratedTime = Single(st.IntegratedTime);
+    st.OutdoorRadiationIntegral = Single(st.OutdoorRadiationIntegral);
+}
+
+} // namespace
+
+void AccumulateIntegrals(const EditionRules& rules, const TInputData& in, TSolverState& st) {
+    const bool single = rules.SinglePrecisionIntegrals;
+    const double dt = st.TimeStep;
+    const int n = st.CellCount;
+
+    // Cells and Length as the data set holds them now; the walk never leaves the arrays.
+    const int layers = std::min(in.NumLayers, MaxLayers);
+    int k = 0;
+    for (int j = 1; j <= layers; ++j) {
+        const int cells = std::max(in.Layer[j].Cells, 0);
+        double sum = 0;
+        for (int c = 0; c < cells && k < MaxCells; ++c) {
+            ++k;
+            sum += st.MoistureContent[k] * st.CellWidth[k];
+            if (single) sum = Single(sum);
+        }
+        st.LayerMoistureIntegral[j] += dt * sum / in.Layer[j].Length;
+    }
+
+    st.OutdoorTemperatureIntegral += dt * st.OutdoorTemperature;
+    st.IndoorTemperatureIntegral += dt * st.IndoorTemperature;
+    st.OutdoorVapourIntegral += dt * st.OutdoorVapourContent;
+    st.IndoorVapourIntegral += dt * st.IndoorVapourContent;
+
+    const double a = st.AirHeatFlow;
+    const double surface = RightFaceTemperature(st, n);
+    st.SurfaceHeatFlowIntegral += dt * (surface - st.Temperature[n]) * (st.HeatConductance[n] + a);
+    st.AirHeatIntegral -= dt * (surface - in.ReferenceTemperature) * a;
+    st.AirFlowIntegral += dt * st.AirFlow;
+    st.IntegratedTime += dt;
+    st.OutdoorRadiationIntegral += dt * st.OutdoorRadiation;
+    // Rounded after the whole update rather than inside the expressions above: GCC 12's SLP
+    // vectoriser dropped a conditional float rounding there.
+    if (single) RoundIntegralsToSingle(st, layers);
+}
+
+void ResetIntegrals(TSolverState& st) {
+    st.IntegratedTime = 0;
+    st.LayerMoistureIntegral.fill(0);
+    st.OutdoorTemperatureIntegral = st.IndoorTemperatureIntegral = 0;
+    st.OutdoorVapourIntegral = st.IndoorVapourIntegral = 0;
+    st.SurfaceHeatFlowIntegral = st.AirHeatIntegral = 0;
+    st.AirFlowIntegral = st.OutdoorRadiationIntegral = 0;
+}
+
+void WriteTitleLines(OutputFiles& files) {
+    for (OutputKind kind : {OutputKind::MOI, OutputKind::TEM, OutputKind::TE2}) files.WriteLine(kind, "");
+}
+
+void WriteTE2Header(const TSolverState& st, OutputFiles& files) {
+    files.WriteLine(OutputKind::TE2, "N:");
+    files.WriteLine(OutputKind::TE2, std::to_string(st.CellCount));
+    files.WriteLine(OutputKind::TE2, "x(1..N): ");
+    std::string positions;
+    for (int k = 1; k <= st.CellCount; ++k) positions += FormatFixed(st.NodePosition[k], 4, 4) + " ";
+    files.WriteLine(OutputKind::TE2, positions);
+    files.WriteLine(OutputKind::TE2, "Print, time (s), temperatures T(1..N):");
+}
+
+std::array<std::string, OutputFileCount> PrintOutLines(const Session& s, std::int32_t P) {
+    const TInputData& in = s.Input;
+    const TSolverState& st = s.Solver;
+    const double t = st.IntegratedTime;
+    const int L = std::clamp(in.NumLayers, 1, MaxLayers);
+    const std::string p = std::to_string(P);
+    auto F = [](double value) { return FormatFixed(value, 8, 4); };
+
+    std::array<double, MaxLayers + 1> W{};
+    for (int j = 1; j <= L; ++j) W[j] = st.LayerMoistureIntegral[j] / t;
+    const double Qc = st.SurfaceHeatFlowIntegral / t;
+    const double Qa = st.AirHeatIntegral / t;
+
+    std::array<std::string, OutputFileCount> lines;
+    auto& moi = lines[static_cast<int>(OutputKind::MOI)];
+    auto& tem = lines[static_cast<int>(OutputKind::TEM)];
+    auto& te2 = lines[static_cast<int>(OutputKind::TE2)];
+    auto& rh = lines[static_cast<int>(OutputKind::RH)];
+    auto& gia = lines[static_cast<int>(OutputKind::GIA)];
+    auto& bnd = lines[static_cast<int>(OutputKind::BND)];
+
+    moi = p + " ";
+    rh = p + " ";
+    for (int j = 1; j < L; ++j) {
+        moi += F(W[j]) + " ";
+        rh += F(100 * LayerRelativeHumidity(in, st, j, W[j])) + " ";
+        gia += p + "," + F(W[j]) + ",";
+    }
+    moi += F(W[L]) + "  ";
+    rh += F(100 * LayerRelativeHumidity(in, st, L, W[L])) + "  ";
+    gia += p + ", " + F(W[L]) + "," + p + "," + F(Qc) + "," + p + "," + F(Qa) + "," + p + "," + F(Qc + Qa);
+
+    tem = p + " " + F(Qc) + " " + F(Qa) + " " + F(Qc + Qa);
+
+    te2 = p + " " + FormatFixed(s.State.SimulationTime, 8, 0);
+    for (int k = 1; k <= st.CellCount; ++k) te2 += " " + F(st.Temperature[k]);
+
+    // The radiation falling on the outdoor surface, recovered from the absorbed part.
+    const double absorption = SunAbsorption(s.Rules, in.SunAbsorptionOut);
+    const std::string radiation =
+        std::fabs(absorption) <= 1e-6 ? std::string("0") : F(st.OutdoorRadiationIntegral / t / absorption);
+    const std::string sep = ", " + p + ", ";
+    bnd = p + ", " + F(st.OutdoorTemperatureIntegral / t) + sep + F(st.IndoorTemperatureIntegral / t) + sep +
+          F(st.OutdoorVapourIntegral / t) + sep + F(st.IndoorVapourIntegral / t) + sep + radiation + sep +
+          F(st.AirFlowIntegral / t);
+    return lines;
+}
+
+void WritePrintOut(Session& s, OutputFiles& files) {
+    TSolverState& st = s.Solver;
+    ++st.PrintCount;
+    // A print-out with nothing integrated still uses up its number.
+    if (st.IntegratedTime <= 0) return;
+    const auto lines = PrintOutLines(s, st.PrintCount);
+    for (int i = 0; i < OutputFileCount; ++i) files.WriteLine(static_cast<OutputKind>(i), lines[i]);
+}

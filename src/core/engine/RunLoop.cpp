@@ -1,0 +1,128 @@
+#include "core/engine/RunLoop.h"
+
+#include <cmath>
+
+#include "core/climate/ClimateLookup.h"
+#include "core/engine/Conductances.h"
+#include "core/engine/MaxRHMonitor.h"
+#include "core/engine/Mesh.h"
+#include "core/engine/Transport.h"
+#include "core/text/NumberText.h"
+
+namespace {
+
+constexpr double PressureChange = 1e-6; // [Pa] a change that calls for new coefficients
+constexpr std::int32_t UpdateInterval = 10;     // steps between coefficient updates
+constexpr std::int32_t MessageInterval = 1000;  // steps between letting messages through
+
+// Opens the files for a fresh start or a continuation; on failure tells the user which file.
+bool OpenOutputFiles(bool fresh, OutputFiles& files, UserPrompts& prompts) {
+    const auto failed = fresh ? files.Create() : files.OpenForAppend();
+    if (!failed) return true;
+    const std::string text = fresh ? "Output file " + *failed + " cannot be created. The run does not start."
+                                   : "Output file " + *failed +
+                                         " cannot be opened for appending. The run does not start.";
+    prompts.Show(MsgKind::Warning, text, MsgButtons::Ok);
+    return false;
+}
+
+void FreshStart(Session& s, OutputFiles& files, const RunHooks& hooks) {
+    TSolverState& st = s.Solver;
+    const TInputData& in = s.Input;
+    WriteTitleLines(files);
+    InitialiseSolver(s);
+    WriteTE2Header(st, files);
+    ResetIntegrals(st);
+    UpdateCoefficients(s.Rules, in, st);
+    st.StepCount = 0;
+    hooks.FreshStart();
+    s.MaxRH.MaxRH = 0;
+    // The first print-out is due at the later of the print start and the run start.
+    st.NextPrintTime = float(in.Startprinttime);
+    if (in.Starttime > in.Startprinttime) st.NextPrintTime = float(in.Starttime);
+    st.PrintCount = 0;
+    s.State.RestartPending = false;
+}
+
+} // namespace
+
+bool RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const RunHooks& hooks) {
+    TSolverState& st = s.Solver;
+    const TInputData& in = s.Input;
+    const EditionRules& rules = s.Rules;
+    ProgramState& state = s.State;
+
+    const bool fresh = state.RestartPending;
+    if (!OpenOutputFiles(fresh, files, prompts)) {
+        s.Run.RunActive = false;
+        return false;
+    }
+    if (fresh) FreshStart(s, files, hooks);
+
+    RefreshStoredLimitTemperature(s);
+    hooks.ShowProgress();
+
+    do {
+        AccumulateIntegrals(rules, in, st);
+        ClimateLookup(s, prompts);
+        if (std::fabs(st.PressureDifference - st.PreviousPressureDifference) > PressureChange ||
+            (rules.UpdateEvery10Steps && st.StepCount % UpdateInterval == 0))
+            UpdateCoefficients(rules, in, st);
+        if (4 * st.TimeStep > in.Printinterval) {
+            prompts.Show(MsgKind::Information, PrintIntervalTooShortMessage, MsgButtons::Ok);
+            s.Run.StopRequested = true;
+        }
+        st.PreviousPressureDifference = st.PressureDifference;
+
+        if (MonitorCells(s)) hooks.MaxRHRaised();
+        MoistureStep(rules, st);
+        HeatStep(st);
+
+        if (st.StepCount % MessageInterval == 0) hooks.LetMessagesThrough();
+        // Wraps like the 32-bit counter it is instead of overflowing.
+        st.StepCount = std::int32_t(std::uint32_t(st.StepCount) + 1u);
+
+        if (st.NextPrintTime <= state.SimulationTime) {
+            st.NextPrintTime = float(st.NextPrintTime + in.Printinterval);
+            WritePrintOut(s, files);
+            hooks.LetMessagesThrough();
+            ResetIntegrals(st);
+        }
+
+        // Shorten the step so the print-out lands on the print time; the clocks advance by the
+        // step of the next pass.
+        if (state.SimulationTime + st.TimeStep > st.NextPrintTime)
+            st.TimeStep = st.NextPrintTime - state.SimulationTime;
+        else
+            st.TimeStep = st.HeatStepLimit < st.MoistureStepLimit ? st.HeatStepLimit : st.MoistureStepLimit;
+        state.ClimateTime += st.TimeStep;
+        state.SimulationTime += st.TimeStep;
+    } while (!s.Run.StopRequested && state.SimulationTime < in.Stoptime);
+
+    RefreshStoredLimitTemperature(s);
+    hooks.ShowProgress();
+    if (rules.FinalPrintOut) WritePrintOut(s, files);
+    s.Run.RunActive = false;
+    return true;
+}
+
+ProgressLabelTexts ProgressTexts(const Session& s) {
+    const double t = s.State.SimulationTime;
+    const TInputData& in = s.Input;
+    ProgressLabelTexts texts;
+    const double done = 100 * (t - in.Starttime) / (in.Stoptime - in.Starttime);
+    // A run whose stop time equals its start time is done as soon as it has begun.
+    texts.Done = std::to_string(std::isfinite(done) ? RoundHalfEven(done) : 100) + " %";
+    texts.time1 = std::to_string(static_cast<long long>(std::trunc(t / 3600 / 24))) + " days  (" +
+                  std::to_string(RoundHalfEven(t / 3600)) + " h)";
+    texts.Iter = std::to_string(s.Solver.StepCount);
+    texts.dtstring = FormatGeneral(s.Solver.TimeStep, 7) + " s";
+    return texts;
+}
+
+void RefreshStoredLimitTemperature(Session& s) {
+    if (!s.Rules.MoistureLimitAtStoredTemperature || s.Solver.CellCount < 1) return;
+    const double outdoor = LeftFaceTemperature(s.Solver, 1);
+    const double indoor = RightFaceTemperature(s.Solver, s.Solver.CellCount);
+    s.Solver.StoredLimitTemperature = outdoor > indoor ? outdoor : indoor;
+}

@@ -1,0 +1,196 @@
+#include "core/model/DataFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "core/app/FileNames.h"
+#include "core/app/Session.h"
+#include "core/app/UserPrompts.h"
+#include "core/climate/ClimateFile.h"
+#include "core/model/Defaults.h"
+#include "core/text/NumberText.h"
+#include "core/text/TokenReader.h"
+
+namespace {
+
+// The classic edition holds the sun absorption factors as 32-bit reals.
+double SunAbsorptionAsHeld(double value, const EditionRules& rules) {
+    if (!rules.SinglePrecisionSunAbsorption) return value;
+    if (!(std::fabs(value) <= FLT_MAX)) return 0; // does not fit a 32-bit real
+    return static_cast<double>(static_cast<float>(value));
+}
+
+std::string TrimControls(const std::string& text) {
+    const auto isText = [](char c) { return static_cast<unsigned char>(c) > ' '; };
+    const auto first = std::find_if(text.begin(), text.end(), isText);
+    const auto last = std::find_if(text.rbegin(), text.rend(), isText).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+ReadResult Refuse(Session& s, UserPrompts& prompts, const char* text, ReadResult result) {
+    prompts.Show(MsgKind::Information, text, MsgButtons::Ok);
+    SetDefaults(s);
+    return result;
+}
+
+ReadResult ReadInputData(Session& s, TokenReader& r, UserPrompts& prompts) {
+    TInputData& in = s.Input;
+    // The output and climate names are bare file names: a data file never chooses a folder.
+    in.OutputName = BareFileName(r.ReadLine());
+    r.ReadLine(); // version text, not examined
+    in.ClimateFileName = BareFileName(r.ReadLine());
+    if (!FindClimateFile(s)) prompts.Show(MsgKind::Information, ClimateMissingMessage(s), MsgButtons::Ok);
+
+    for (double* time : {&in.Starttime, &in.Stoptime, &in.Startprinttime, &in.Printinterval}) {
+        *time = r.ReadReal();
+        r.SkipLine();
+    }
+
+    const std::int32_t n = r.ReadInteger();
+    r.SkipLine();
+    if (n > MaxLayers) return Refuse(s, prompts, "Too many layers!", ReadResult::TooManyLayers);
+    if (n < 1)
+        return Refuse(s, prompts, "Too few layers! The number of layers must be 1 to 20.",
+                      ReadResult::BadLayerCount);
+    in.NumLayers = n;
+
+    const auto readRow = [&](double TLayer::*field) {
+        for (int j = 1; j <= n; ++j)
+            in.Layer[j].*field = r.ReadReal();
+        r.SkipLine();
+    };
+    readRow(&TLayer::Length);
+    for (int j = 1; j <= n; ++j)
+        in.Layer[j].Cells = r.ReadInteger();
+    r.SkipLine();
+    for (auto field : {&TLayer::Lambda, &TLayer::Capacity, &TLayer::Tstart, &TLayer::Dv, &TLayer::Phi,
+                       &TLayer::W1, &TLayer::W2, &TLayer::Wstart})
+        readRow(field);
+
+    const auto readPair = [&](double& a, double& b) {
+        a = r.ReadReal();
+        b = r.ReadReal();
+        r.SkipLine();
+    };
+    readPair(in.FilmThicknessOut, in.FilmThicknessIn);
+    readPair(in.FilmLambdaOut, in.FilmLambdaIn);
+    readPair(in.FilmDvOut, in.FilmDvIn);
+
+    in.ReferenceTemperature = r.ReadReal();
+    for (int reserved = 0; reserved < 3; ++reserved)
+        r.ReadReal();
+    r.SkipLine();
+
+    in.SunAbsorptionOut = SunAbsorptionAsHeld(r.ReadReal(), s.Rules);
+    in.SunAbsorptionIn = SunAbsorptionAsHeld(r.ReadReal(), s.Rules);
+    in.AirFlowResistance = r.ReadReal();
+    r.SkipLine();
+
+    in.UseAnnualCyclicClimate = r.ReadInteger() == 1;
+    r.SkipLine();
+
+    if (r.AtEnd()) {
+        in.UseFixedMoistureSupply = false;
+    } else {
+        const double supply = r.ReadReal();
+        r.SkipLine();
+        in.UseFixedMoistureSupply = supply >= 0;
+        in.MoistureSupply = supply >= 0 ? supply : 0.004;
+    }
+
+    if (s.Rules.WritesMaterialNames) {
+        for (int j = 1; j <= n && !r.AtEnd(); ++j) {
+            const std::string name = TrimControls(r.ReadText(MaterialNameLength));
+            r.SkipLine();
+            in.Layer[j].MaterialName.Text = name.empty() ? "none" : name;
+        }
+    }
+    return ReadResult::Read;
+}
+
+} // namespace
+
+ReadResult ReadInputDataFile(Session& s, const std::string& path, UserPrompts& prompts) {
+    auto reader = TokenReader::OpenFile(path);
+    if (!reader) return ReadResult::NotOpened;
+    return ReadInputData(s, *reader, prompts);
+}
+
+ReadResult ReadInputDataText(Session& s, std::string_view bytes, UserPrompts& prompts) {
+    TokenReader reader(bytes);
+    return ReadInputData(s, reader, prompts);
+}
+
+std::string InputDataFileText(const TInputData& in, const EditionRules& rules) {
+    const int n = std::clamp<int>(in.NumLayers, 0, MaxLayers);
+    std::string out;
+    const auto line = [&out](const std::string& text) {
+        out += text;
+        out += "\r\n";
+    };
+    const auto row = [&](auto value) {
+        std::string text;
+        for (int j = 1; j <= n; ++j) {
+            if (j > 1) text.push_back(' ');
+            text += value(in.Layer[j]);
+        }
+        line(text);
+    };
+    const auto realRow = [&](double TLayer::*field) {
+        row([field](const TLayer& l) { return FormatRealR(l.*field); });
+    };
+
+    line(in.OutputName);
+    line(rules.DataFileVersion);
+    line(in.ClimateFileName);
+    line(FormatRealR(in.Starttime));
+    line(FormatRealR(in.Stoptime));
+    line(FormatRealR(in.Startprinttime));
+    line(FormatRealR(in.Printinterval));
+    line(std::to_string(in.NumLayers));
+    realRow(&TLayer::Length);
+    row([](const TLayer& l) { return std::to_string(l.Cells); });
+    for (auto field : {&TLayer::Lambda, &TLayer::Capacity, &TLayer::Tstart, &TLayer::Dv, &TLayer::Phi,
+                       &TLayer::W1, &TLayer::W2, &TLayer::Wstart})
+        realRow(field);
+    line(FormatRealR(in.FilmThicknessOut) + " " + FormatRealR(in.FilmThicknessIn));
+    line(FormatRealR(in.FilmLambdaOut) + " " + FormatRealR(in.FilmLambdaIn));
+    line(FormatRealR(in.FilmDvOut) + " " + FormatRealR(in.FilmDvIn));
+    line(FormatRealR(in.ReferenceTemperature) + " 1 1 1");
+    line(FormatRealR(SunAbsorptionAsHeld(in.SunAbsorptionOut, rules)) + " " +
+         FormatRealR(SunAbsorptionAsHeld(in.SunAbsorptionIn, rules)) + " " +
+         FormatRealR(in.AirFlowResistance));
+    line(in.UseAnnualCyclicClimate ? "1" : "0");
+    line(in.UseFixedMoistureSupply ? FormatRealR(in.MoistureSupply) : "-1 (no moisture supply)");
+    if (rules.WritesMaterialNames)
+        for (int j = 1; j <= n; ++j)
+            line(in.Layer[j].MaterialName.Text);
+    return out;
+}
+
+bool WriteInputDataFile(const Session& s, const std::string& path) {
+    const std::string text = InputDataFileText(s.Input, s.Rules);
+    // Write beside the target, then replace it in one step: a failed save leaves the old file.
+    std::string temp;
+    std::FILE* f = nullptr;
+    for (int attempt = 0; attempt < 100 && f == nullptr; ++attempt) {
+        temp = path + ".saving" + std::to_string(attempt);
+        f = std::fopen(temp.c_str(), "wbx");
+        if (f == nullptr && errno != EEXIST) return false;
+    }
+    if (f == nullptr) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = (std::fclose(f) == 0) && ok;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(temp, path, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,58 @@
+#include "core/model/Defaults.h"
+
+#include "core/app/Session.h"
+
+void LoadKeltraDefaultValues(TInputData& in) {
+    for (int j = 1; j <= MaxLayers; ++j) {
+        TLayer& l = in.Layer[j];
+        l.Length = 0.1;
+        l.Cells = 5;
+        l.Lambda = 0.0345;
+        l.Capacity = 1000000;
+        l.Tstart = 10;
+        l.Dv = 1.83e-5;
+        l.Phi = 50;
+        l.W1 = 0.5;
+        l.W2 = 1.0;
+        l.Wstart = 0;
+        l.MaterialName = TMaterialName{};
+    }
+    // A film thickness of 1 mm over surface resistances of 0.04 and 0.13 m2K/W (thermal) and
+    // 60 and 360 s/m (vapour).
+    in.FilmThicknessOut = 0.001;
+    in.FilmThicknessIn = 0.001;
+    in.FilmLambdaOut = 0.025;
+    in.FilmLambdaIn = 0.007692307692308;
+    in.FilmDvOut = 1.666667E-5;
+    in.FilmDvIn = 2.77777778E-6;
+    in.SunAbsorptionOut = 0.8;
+    in.SunAbsorptionIn = 0.001;
+}
+
+void SetDefaults(Session& s) {
+    // No results to show until a run has started.
+    s.State.ShowChartEnabled = s.Rules.ShowChartAlwaysEnabled;
+    s.State.RestartPending = true;
+
+    TInputData& in = s.Input;
+    in.OutputName = "DEFAULT";
+    in.ClimateFileName = "CANADA.CLI";
+    if (s.Rules.LoadDefaultValues != nullptr)
+        s.Rules.LoadDefaultValues(in);
+    else
+        LoadKeltraDefaultValues(in);
+    in.Starttime = 0;
+    in.Stoptime = 6048000;
+    in.Startprinttime = 0;
+    in.Printinterval = 604800;
+    in.NumLayers = 1;
+    in.ReferenceTemperature = 20;
+    in.AirFlowResistance = 1e10;
+    in.UseAnnualCyclicClimate = false;
+    in.MoistureSupply = 0.004;
+}
+
+void ResetSimulationClock(Session& s) {
+    s.State.SimulationTime = s.Input.Starttime;
+    s.State.ClimateTime = s.Input.Starttime + 1e-30;
+}

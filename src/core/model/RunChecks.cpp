@@ -1,0 +1,70 @@
+#include "core/model/RunChecks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/app/Session.h"
+#include "core/app/UserPrompts.h"
+#include "core/climate/ClimateFile.h"
+#include "core/text/NumberText.h"
+
+void CheckRunInput(Session& s, UserPrompts& prompts) {
+    const TInputData& in = s.Input;
+    const TClimateData& c = s.Climate;
+    ProgramState& st = s.State;
+    const auto fail = [&](const std::string& text) {
+        prompts.Show(MsgKind::Information, text, MsgButtons::Ok);
+        st.RunInputError = true;
+    };
+
+    st.RunInputError = false;
+    const int n = std::clamp<int>(in.NumLayers, 0, MaxLayers);
+
+    long long cells = 0;
+    for (int j = 1; j <= n; ++j)
+        cells += in.Layer[j].Cells;
+    if (cells > MaxCells) fail("Too many computational cells  ");
+
+    // Climate records are 32-bit floats compared at full precision with the 64-bit times.
+    // Without records (no file, or an empty one) there is nothing to compare with; the file
+    // checks below refuse the run then.
+    const int count = std::clamp<int>(c.Count, 0, ClimateCapacity);
+    const bool haveRecords = count >= 1;
+    const double firstTime = haveRecords ? c.Time[1] : 0;
+    const double lastTime = haveRecords ? c.Time[count] : 0;
+    if (haveRecords && in.Starttime < firstTime) fail("tstart<t^1");
+    if (in.Starttime > LatestStarttime) fail("Starttime is greater than one year");
+    if (haveRecords && !in.UseAnnualCyclicClimate && in.Stoptime > lastTime)
+        fail("Stoptime is greater than the last time in climate file, but no annual cyclic climate checked");
+    if (haveRecords && in.UseAnnualCyclicClimate &&
+        (lastTime < AnnualLastRecordTime || firstTime > AnnualFirstRecordTime))
+        fail("Annual cyclic climate is used but a whole year of value does not exist");
+
+    if (!(in.Printinterval > 0))
+        fail("Print interval must be greater than 0. Please increase print interval.");
+    else if ((in.Stoptime - in.Startprinttime) / in.Printinterval + 1 > MaxPrintOuts)
+        fail("Number of print outs exceeds 100 000. Please increase print interval.");
+
+    const bool climateFileFound = FindClimateFile(s).has_value();
+    if (!climateFileFound) fail(ClimateMissingMessage(s));
+
+    if (in.Starttime > st.SimulationTime) {
+        const double hours =
+            s.Rules.HoursByReciprocal ? st.SimulationTime * (1.0 / 3600) : st.SimulationTime / 3600;
+        fail("Starttime has been changed and is greater than current time (" +
+             std::to_string(RoundHalfEven(hours)) + " h). Please reset calculation or increase start time.");
+    }
+
+    // The climate series is a step function between records: it needs two of them.
+    if (climateFileFound && count < 2)
+        fail("Climate file " + ClimateFileShownName(s) + " holds less than two climate records!");
+
+    // Layers that would divide by zero in the mesh or the sorption curve.
+    for (int j = 1; j <= n; ++j) {
+        const TLayer& l = in.Layer[j];
+        const std::string layer = "Layer " + std::to_string(j) + ": ";
+        if (l.Cells < 1) fail(layer + "the number of cells must be at least 1.");
+        if (!(l.Length > 0)) fail(layer + "the thickness must be greater than 0.");
+        if (!(l.W1 > 0)) fail(layer + "W1 must be greater than 0.");
+    }
+}

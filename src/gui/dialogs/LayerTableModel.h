@@ -1,0 +1,31 @@
+#pragma once
+// The layer table's cells bound to the layer fields of the data set: row r is layer r + 1,
+// every edit lands in the data set at once. Columns as in core/dialogs/LayerTable.h.
+#include <QAbstractTableModel>
+
+struct TInputData;
+
+class LayerTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit LayerTableModel(TInputData& in, QObject* parent = nullptr);
+
+    // The rows follow NumLayers again.
+    void Reload();
+    // A layer's cells changed outside the grid (a material chosen).
+    void LayerChanged(int row);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    // A Cells value changed: the cell count label follows.
+    void CellsChanged();
+
+private:
+    TInputData& m_in;
+};

@@ -1,0 +1,83 @@
+#include "gui/dialogs/Moisturesupp.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "core/app/Session.h"
+#include "core/dialogs/MoistureSupplyFields.h"
+#include "gui/widgets/NumericField.h"
+#include "gui/widgets/RadioGroup.h"
+
+namespace {
+constexpr int FixedSupplyItem = 1;
+}
+
+TMoistureSupplyForm::TMoistureSupplyForm(Session& session, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_session(session), m_prompts(prompts) {
+    setObjectName("MoistureSupplyForm");
+    setWindowTitle("Moisture supply");
+    setFixedSize(364, 134);
+
+    RadioGroup1 = new RadioGroup("Indoor moisture supply",
+                                 {"Use data given in climate file",
+                                  "Use outdoor vapour content and a fixed moisture supply"},
+                                 1, this);
+    RadioGroup1->setObjectName("RadioGroup1");
+    connect(RadioGroup1, &RadioGroup::Clicked, this, &TMoistureSupplyForm::RadioGroup1Click);
+    OvcNumericField1 = new NumericField(MoistureSupplyRule(), this);
+    OvcNumericField1->setObjectName("OvcNumericField1");
+    OvcNumericField1->setFixedWidth(90);
+    BitBtn1 = new QPushButton("Close", this);
+    BitBtn1->setObjectName("BitBtn1");
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Fixed moistture supply:", this));
+    row->addWidget(OvcNumericField1);
+    row->addWidget(new QLabel("(g/m3)", this));
+    row->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RadioGroup1);
+    layout->addLayout(row);
+    layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
+}
+
+void TMoistureSupplyForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TMoistureSupplyForm::FormShow() {
+    m_open = true;
+    const MoistureSupplyFields f = LoadMoistureSupplyFields(m_session.Input);
+    OvcNumericField1->SetValue(f.Supply);
+    RadioGroup1->SetItemIndex(f.Fixed ? FixedSupplyItem : 0);
+    RadioGroup1Click();
+}
+
+void TMoistureSupplyForm::RadioGroup1Click() {
+    OvcNumericField1->setEnabled(RadioGroup1->ItemIndex() == FixedSupplyItem);
+}
+
+void TMoistureSupplyForm::done(int result) {
+    if (m_open) {
+        if (!FormCloseQuery()) return;
+        FormClose();
+    }
+    QDialog::done(result);
+}
+
+// A disabled field is not checked.
+bool TMoistureSupplyForm::FormCloseQuery() { return CheckFields({OvcNumericField1}, m_prompts); }
+
+void TMoistureSupplyForm::FormClose() {
+    m_open = false;
+    MoistureSupplyFields f;
+    f.Fixed = RadioGroup1->ItemIndex() == FixedSupplyItem;
+    // A disabled field is not checked; an entry left unreadable there keeps the stored supply.
+    f.Supply = OvcNumericField1->Reading().Value.value_or(LoadMoistureSupplyFields(m_session.Input).Supply);
+    StoreMoistureSupplyFields(f, m_session.Input);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The simulation and print time dialog: start, stop, first print-out and print interval,
+// shown in days, hours or seconds. The unit chosen stays for the life of the program.
+#include <QDialog>
+
+#include "core/dialogs/TimeFields.h"
+
+struct Session;
+class UserPrompts;
+class NumericField;
+class QPushButton;
+class RadioGroup;
+
+class TTimeform : public QDialog {
+    Q_OBJECT
+public:
+    TTimeform(Session& session, UserPrompts& prompts, QWidget* parent = nullptr);
+
+    RadioGroup* RadioGroup1;
+    NumericField* L_Starttime;
+    NumericField* L_stoptime;
+    NumericField* L_startprinttime;
+    NumericField* L_printinterval;
+    QPushButton* okbtn;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void FormShow();
+    void RadioGroup1Click(int index);
+    bool FormCloseQuery();
+    void FormClose();
+    TimeFields ShownTimes() const;
+
+    Session& m_session;
+    UserPrompts& m_prompts;
+    TimeUnit m_unit = TimeUnit::Seconds; // the unit the fields show, and its factor
+    bool m_open = false;
+};

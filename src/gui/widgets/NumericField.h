@@ -1,0 +1,50 @@
+#pragma once
+// The one numeric entry field of every dialog and grid cell: a picture mask ("####.##",
+// "iiiiii", ...) fixes the decimals shown and accepted, a range bounds the value, "." is the
+// decimal point whatever the locale. A key the mask refuses beeps; an entry outside the range
+// is reported when the dialog checks its fields.
+#include <QLineEdit>
+#include <initializer_list>
+#include <string>
+
+#include "core/dialogs/PictureMask.h"
+
+class UserPrompts;
+
+class NumericField : public QLineEdit {
+    Q_OBJECT
+public:
+    // What entering the field does with its text.
+    enum class EntryMode { SelectAll, CaretAtEnd };
+
+    explicit NumericField(QWidget* parent = nullptr);
+    NumericField(const NumericFieldRule& rule, QWidget* parent = nullptr);
+
+    void SetRule(const NumericFieldRule& rule);
+    const NumericFieldRule& Rule() const { return m_rule; }
+    void SetEntryMode(EntryMode mode) { m_entryMode = mode; }
+
+    // Shows the value rounded to the mask.
+    void SetValue(double value);
+    // The rounded value of the text; 0 when the text is not a valid entry.
+    double Value() const;
+    // The rounded value, or why the entry is refused.
+    FieldReading Reading() const;
+    bool IsValid() const { return Reading().Value.has_value(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    NumericFieldRule m_rule;
+    EntryMode m_entryMode = EntryMode::SelectAll;
+    bool m_typedSinceFocus = false; // a key typed right after entering keeps its caret
+};
+
+// The check a dialog makes before it closes: the first enabled field holding an invalid entry
+// reports why, takes the focus with its text selected, and the check fails.
+bool CheckFields(std::initializer_list<NumericField*> fields, UserPrompts& prompts);
+
+// Reports an invalid entry of one field as an information box and puts the focus back on it.
+void ReportInvalidField(NumericField* field, const std::string& error, UserPrompts& prompts);

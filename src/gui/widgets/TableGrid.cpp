@@ -1,0 +1,204 @@
+#include "gui/widgets/TableGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "gui/widgets/NumericField.h"
+
+namespace {
+
+bool IsMoveKey(int key) {
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+GridDelegate::GridDelegate(std::vector<GridColumnEditor> columns, QObject* parent)
+    : QStyledItemDelegate(parent), m_columns(std::move(columns)) {}
+
+void GridDelegate::SetColumnRule(int column, const NumericFieldRule& rule) {
+    if (column >= 0 && column < static_cast<int>(m_columns.size())) m_columns[column].Rule = rule;
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    const int column = index.column();
+    if (column < 0 || column >= static_cast<int>(m_columns.size())) return nullptr;
+    const GridColumnEditor& spec = m_columns[column];
+    QWidget* editor = nullptr;
+    if (spec.EditorKind == GridColumnEditor::Kind::Number) {
+        auto* field = new NumericField(spec.Rule, parent);
+        field->setFrame(false);
+        editor = field;
+    } else if (spec.EditorKind == GridColumnEditor::Kind::Combo) {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setMaxVisibleItems(spec.DropDownCount);
+        combo->addItems(m_comboItems);
+        combo->lineEdit()->setMaxLength(spec.MaxLength);
+        const QPersistentModelIndex cell(index);
+        // createEditor is const by the delegate interface; the signal is not.
+        auto* self = const_cast<GridDelegate*>(this);
+        connect(combo, &QComboBox::activated, self, [self, cell](int item) {
+            if (cell.isValid()) emit self->ComboItemChosen(cell, item);
+        });
+        editor = combo;
+    } else {
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    m_editor = editor;
+    m_editorIndex = index;
+    return editor;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* field = qobject_cast<NumericField*>(editor)) {
+        field->SetValue(index.data(Qt::EditRole).toDouble());
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const QSignalBlocker blocker(combo);
+        const QString text = index.data(Qt::EditRole).toString();
+        const int item = index.data(Qt::UserRole).toInt();
+        const int maxLength = combo->lineEdit()->maxLength();
+        if (item >= 0 && item < combo->count() && combo->itemText(item).left(maxLength) == text) {
+            combo->setCurrentIndex(item);
+        } else {
+            combo->setCurrentIndex(-1);
+        }
+        combo->setEditText(text);
+    } else {
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    if (auto* field = qobject_cast<NumericField*>(editor)) {
+        // A refused entry never reaches the data; the cell keeps its value.
+        if (const auto value = field->Reading().Value) model->setData(index, *value, Qt::EditRole);
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const QString text = combo->currentText().left(combo->lineEdit()->maxLength());
+        int item = combo->currentIndex();
+        if (item >= 0 && combo->itemText(item).left(combo->lineEdit()->maxLength()) != text) item = -1;
+        model->setData(index, text, Qt::EditRole);
+        model->setData(index, item, Qt::UserRole);
+    } else {
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+}
+
+std::string GridDelegate::OpenEditorError() const {
+    if (auto* field = qobject_cast<NumericField*>(m_editor.data())) return field->Reading().Error;
+    return {};
+}
+
+void GridDelegate::RevertComboEditor() {
+    if (m_editor && m_editorIndex.isValid()) setEditorData(m_editor, m_editorIndex);
+}
+
+void GridDelegate::ReportOpenEditor() {
+    const std::string error = OpenEditorError();
+    if (error.empty() || !m_editor) return;
+    QApplication::beep();
+    m_reporting = true;
+    ReportError(error);
+    m_reporting = false;
+    if (auto* field = qobject_cast<NumericField*>(m_editor.data())) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    }
+}
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (!editor || editor != m_editor) return QStyledItemDelegate::eventFilter(object, event);
+    const bool refused = !OpenEditorError().empty();
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (refused) {
+                ReportOpenEditor();
+                return true;
+            }
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            emit MoveRightRequested();
+            return true;
+        }
+        if (refused && IsMoveKey(key)) {
+            ReportOpenEditor();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        // A refused entry stays in edit; so does any entry while its report is on screen.
+        if (refused || m_reporting) return false;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+TableGrid::TableGrid(QWidget* parent) : QTableView(parent) {
+    setTabKeyNavigation(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+}
+
+void TableGrid::SetGridDelegate(GridDelegate* delegate) {
+    m_delegate = delegate;
+    setItemDelegate(delegate);
+    connect(delegate, &GridDelegate::MoveRightRequested, this, &TableGrid::MoveToNextRight);
+}
+
+bool TableGrid::MayLeaveCell() {
+    if (!m_delegate || !m_delegate->OpenEditor() || m_delegate->OpenEditorError().empty()) return true;
+    m_delegate->ReportOpenEditor();
+    return false;
+}
+
+bool TableGrid::EndEdit() {
+    if (!m_delegate) return true;
+    QWidget* editor = m_delegate->OpenEditor();
+    if (!editor) return true;
+    if (!MayLeaveCell()) return false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void TableGrid::MoveToNextRight() {
+    const QModelIndex next = moveCursor(MoveRight, Qt::NoModifier);
+    if (next.isValid()) setCurrentIndex(next);
+}
+
+QModelIndex TableGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    if (cursorAction == MoveRight && NextRight && currentIndex().isValid()) return NextRight(currentIndex());
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+void TableGrid::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
+        MoveToNextRight();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TableGrid::mousePressEvent(QMouseEvent* event) {
+    if (!MayLeaveCell()) return;
+    QTableView::mousePressEvent(event);
+}
+
+void TableGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!MayLeaveCell()) return;
+    QTableView::mouseDoubleClickEvent(event);
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The table grid of the layer dialogs: a locked heading row, cells edited in place by numeric
+// fields or a combo box, Enter moving on like the right-arrow key. A cell whose entry its mask
+// or range refuses stays in edit: the grid will not move away from it, and ending the edit
+// (as a dialog's close check does) reports why.
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/dialogs/PictureMask.h"
+
+class NumericField;
+class QComboBox;
+
+// How the cells of one column are edited.
+struct GridColumnEditor {
+    enum class Kind { None, Number, Combo };
+    Kind EditorKind = Kind::None;
+    NumericFieldRule Rule;   // Number
+    int MaxLength = 0;       // Combo: longest text accepted
+    int DropDownCount = 0;   // Combo: lines of the drop-down list
+};
+
+// Combo cells hold their text in Qt::EditRole and the chosen item in Qt::UserRole (-1 typed).
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    GridDelegate(std::vector<GridColumnEditor> columns, QObject* parent = nullptr);
+
+    void SetColumnRule(int column, const NumericFieldRule& rule);
+    void SetComboItems(const QStringList& items) { m_comboItems = items; }
+    const QStringList& ComboItems() const { return m_comboItems; }
+
+    // The editor open now, if any, and why its entry is refused (empty when it is valid).
+    QWidget* OpenEditor() const { return m_editor; }
+    std::string OpenEditorError() const;
+    // Puts the open combo box back to what the model holds, without firing its change.
+    void RevertComboEditor();
+
+    // Shows why an entry is refused (the dialog's message box).
+    std::function<void(const std::string&)> ReportError = [](const std::string&) {};
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+    // Reports the refused entry of the open editor and gives it the focus back.
+    void ReportOpenEditor();
+
+signals:
+    // The user chose an item of a combo cell's list.
+    void ComboItemChosen(const QModelIndex& index, int item);
+    // Enter ended an edit: the grid moves on.
+    void MoveRightRequested();
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    std::vector<GridColumnEditor> m_columns;
+    QStringList m_comboItems;
+    mutable QPointer<QWidget> m_editor;
+    mutable QPersistentModelIndex m_editorIndex;
+    bool m_reporting = false;
+};
+
+class TableGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TableGrid(QWidget* parent = nullptr);
+
+    void SetGridDelegate(GridDelegate* delegate);
+    GridDelegate* Delegate() const { return m_delegate; }
+
+    // Where the move-right command (right arrow, Enter) takes the active cell.
+    std::function<QModelIndex(const QModelIndex& current)> NextRight;
+
+    // Ends an edit in progress and saves its value; false, after reporting why, when the entry
+    // is refused and the cell stays in edit.
+    bool EndEdit();
+    void MoveToNextRight();
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // True when no refused entry holds the grid; otherwise reports it.
+    bool MayLeaveCell();
+
+    GridDelegate* m_delegate = nullptr;
+};

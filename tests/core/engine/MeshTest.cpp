@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "core/engine/Mesh.h"
+#include "core/engine/Moisture.h"
+#include "core/engine/EngineFixture.h"
+
+namespace {
+
+TEST(InitialiseSolver, DefaultDataSetBuildsFiveCells) {
+    Session s(KeltraRules());
+    LoadDefaultCase(s);
+    InitialiseSolver(s);
+    const TSolverState& st = s.Solver;
+    ASSERT_EQ(st.CellCount, 5);
+    const double positions[] = {0, 0.01, 0.03, 0.05, 0.07, 0.09, 0.1};
+    for (int i = 0; i <= 6; ++i) EXPECT_NEAR(st.NodePosition[i], positions[i], 1e-15) << "node " << i;
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_DOUBLE_EQ(st.CellWidth[k], 0.02);
+        EXPECT_DOUBLE_EQ(st.CellHeatCapacity[k], 20000);
+        EXPECT_DOUBLE_EQ(st.CellPhi1[k], 0.5);
+        EXPECT_EQ(st.Temperature[k], 10);
+        EXPECT_EQ(st.MoistureContent[k], 0);
+        EXPECT_EQ(st.LatentHeat[k], 0);
+    }
+    EXPECT_EQ(st.Temperature[0], 0);
+    EXPECT_EQ(st.Temperature[6], 20);
+    EXPECT_EQ(st.VapourContent[0], 0.004f);
+    EXPECT_EQ(st.VapourContent[6], 0.008f);
+    EXPECT_EQ(st.PreviousPressureDifference, -10000);
+    EXPECT_EQ(st.AirHeatCapacity, 1290);
+}
+
+TEST(InitialiseSolver, LayersFollowOneAnother) {
+    const struct {
+        const char* name;
+        double length1;
+        int cells1;
+        double length2;
+        int cells2;
+        std::vector<double> positions; // nodes 0..N+1
+    } rows[] = {
+        {"equal widths", 0.1, 2, 0.2, 4, {0, 0.025, 0.075, 0.125, 0.175, 0.225, 0.275, 0.3}},
+        {"mid-point rule across the layer face", 0.1, 1, 0.3, 3, {0, 0.05, 0.15, 0.25, 0.35, 0.4}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        Session s(KeltraRules());
+        LoadDefaultCase(s);
+        s.Input.NumLayers = 2;
+        s.Input.Layer[1].Length = r.length1;
+        s.Input.Layer[1].Cells = r.cells1;
+        s.Input.Layer[2].Length = r.length2;
+        s.Input.Layer[2].Cells = r.cells2;
+        InitialiseSolver(s);
+        ASSERT_EQ(s.Solver.CellCount, r.cells1 + r.cells2);
+        for (std::size_t i = 0; i < r.positions.size(); ++i)
+            EXPECT_NEAR(s.Solver.NodePosition[i], r.positions[i], 1e-15) << "node " << i;
+    }
+}
+
+TEST(InitialiseSolver, FixedSupplyIsNotLimitedAtTheStart) {
+    Session s(KeltraRules());
+    ConstantClimate c;
+    c.Tin = 5; // saturation about 0.0068 kg/m3
+    c.vout = 0.006f;
+    LoadDefaultCase(s, c);
+    s.Input.UseFixedMoistureSupply = true;
+    s.Input.MoistureSupply = 0.004;
+    InitialiseSolver(s);
+    EXPECT_NEAR(s.Solver.IndoorVapourContent, 0.010, 1e-9);
+    EXPECT_GT(s.Solver.IndoorVapourContent, SaturationVapourContent(SaturationCurve::TwoBranch, 5));
+}
+
+TEST(InitialiseSolver, SaturationSlopeAtTheWarmerAirInSinglePrecision) {
+    Session s(KeltraRules());
+    ConstantClimate c;
+    c.Tout = -5;
+    c.Tin = 20;
+    LoadDefaultCase(s, c);
+    InitialiseSolver(s);
+    const double slope = SaturationVapourContent(SaturationCurve::TwoBranch, 20) -
+                         SaturationVapourContent(SaturationCurve::TwoBranch, 19);
+    EXPECT_EQ(s.Solver.SaturationSlope, float(slope));
+    EXPECT_NEAR(s.Solver.SaturationSlope, 0.00098389, 5e-9);
+}
+
+TEST(InitialiseSolver, FreshStartSetsPointerAndClocksBack) {
+    Session s(KeltraRules());
+    LoadDefaultCase(s);
+    s.Input.Starttime = 3600;
+    s.Solver.ClimatePointer = 17;
+    s.State.SimulationTime = 99999;
+    s.State.ClimateTime = 88888;
+    InitialiseSolver(s);
+    EXPECT_EQ(s.Solver.ClimatePointer, 1);
+    EXPECT_EQ(s.State.SimulationTime, 3600);
+    EXPECT_EQ(s.State.ClimateTime, 3600 + 1e-30);
+
+    s.Input.Starttime = 0;
+    InitialiseSolver(s);
+    EXPECT_EQ(s.State.ClimateTime, 1e-30); // the offset survives only at 0
+}
+
+TEST(InitialiseSolver, NeverBuildsMoreCellsThanTheArraysHold) {
+    // Only a hand-edited file brings such layers; the run checks refuse them, the mesh stays
+    // inside its arrays all the same.
+    Session s(KeltraRules());
+    LoadDefaultCase(s);
+    s.Input.NumLayers = 3;
+    s.Input.Layer[1].Cells = 0;
+    s.Input.Layer[2].Cells = 90;
+    s.Input.Layer[3].Cells = 90;
+    InitialiseSolver(s);
+    EXPECT_EQ(s.Solver.CellCount, MaxCells);
+    EXPECT_DOUBLE_EQ(s.Solver.CellWidth[1], 0.1 / 90);
+}
+
+} // namespace

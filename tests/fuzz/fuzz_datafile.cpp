@@ -1,0 +1,61 @@
+// Any bytes as an input data file, read by both editions: no crash, no read out of bounds,
+// a data set that stays within its limits, and a written file that reads back to itself.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "QuietPrompts.h"
+#include "classic/core/OstrumRules.h"
+#include "core/app/Session.h"
+#include "core/model/DataFile.h"
+#include "core/model/Defaults.h"
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+bool Finite(const TInputData& in) {
+    bool ok = std::isfinite(in.Starttime) && std::isfinite(in.Stoptime) && std::isfinite(in.Startprinttime) &&
+              std::isfinite(in.Printinterval) && std::isfinite(in.FilmThicknessOut) &&
+              std::isfinite(in.FilmThicknessIn) && std::isfinite(in.FilmLambdaOut) &&
+              std::isfinite(in.FilmLambdaIn) && std::isfinite(in.FilmDvOut) && std::isfinite(in.FilmDvIn) &&
+              std::isfinite(in.ReferenceTemperature) && std::isfinite(in.SunAbsorptionOut) &&
+              std::isfinite(in.SunAbsorptionIn) && std::isfinite(in.AirFlowResistance) &&
+              std::isfinite(in.MoistureSupply);
+    for (const TLayer& l : in.Layer)
+        for (double v : {l.Length, l.Lambda, l.Capacity, l.Tstart, l.Dv, l.Phi, l.W1, l.W2, l.Wstart})
+            ok = ok && std::isfinite(v);
+    return ok;
+}
+
+void ReadAs(EditionRules rules, std::string_view bytes) {
+    Session s(std::move(rules));
+    s.State.ProgramDirectory = "/nonexistent-keltra-fuzz-folder/";
+    SetDefaults(s);
+    QuietPrompts prompts;
+    ReadInputDataText(s, bytes, prompts);
+    const TInputData& in = s.Input;
+    Require(in.NumLayers >= 1 && in.NumLayers <= MaxLayers);
+    Require(Finite(in));
+    Require(in.OutputName.find_first_of("/\\") == std::string::npos);
+    Require(in.ClimateFileName.find_first_of("/\\") == std::string::npos);
+    for (const TLayer& l : in.Layer)
+        Require(l.MaterialName.Text.size() <= MaterialNameLength);
+
+    // What is written reads back to the same file.
+    const std::string first = InputDataFileText(in, s.Rules);
+    Require(ReadInputDataText(s, first, prompts) == ReadResult::Read);
+    Require(InputDataFileText(s.Input, s.Rules) == first);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    ReadAs(KeltraRules(), bytes);
+    ReadAs(OstrumRules(), bytes);
+    return 0;
+}

@@ -1,0 +1,354 @@
+// keltra-batch: the simulation without windows. One case per process, so sweeps can run
+// cases side by side (GNU parallel); messages go to standard error, results to files.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#define KELTRA_ISATTY _isatty
+#define KELTRA_FILENO _fileno
+#else
+#include <unistd.h>
+#define KELTRA_ISATTY isatty
+#define KELTRA_FILENO fileno
+#endif
+
+#include "classic/core/OstrumRules.h"
+#include "core/app/FileNames.h"
+#include "core/app/RunCommand.h"
+#include "core/app/Session.h"
+#include "core/engine/OutputFiles.h"
+#include "core/engine/RunLoop.h"
+#include "core/model/DataFile.h"
+#include "core/model/Defaults.h"
+
+#ifndef KELTRA_VERSION
+#define KELTRA_VERSION "unknown"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Exit statuses.
+constexpr int Success = 0;
+constexpr int Failure = 1; // the run could not be carried out (output files, data file to write)
+constexpr int Refused = 2; // usage error, unreadable data file, or a failing preparation check
+
+constexpr const char* Usage =
+    "Usage:\n"
+    "  keltra-batch run CASE.DAT [--climate-dir DIR] [--out DIR] [--edition keltra|ostrum]\n"
+    "                            [--stop-at-rh100] [--quiet]\n"
+    "  keltra-batch check CASE.DAT... [--climate-dir DIR] [--edition keltra|ostrum] [--quiet]\n"
+    "  keltra-batch convert IN.DAT OUT.DAT --edition keltra|ostrum\n"
+    "  keltra-batch --help | --version\n";
+
+constexpr const char* Help =
+    "\n"
+    "run      Reads the data file, loads its climate file, makes the run preparation checks and\n"
+    "         simulates from the start time to the stop time as a fresh start, writing the six\n"
+    "         output files (OutputName.MOI .TEM .TE2 .RH .GIA .BND) into the output folder.\n"
+    "check    Only reads each data file and makes the preparation checks.\n"
+    "convert  Reads a data file of either edition and writes it in the chosen edition's format.\n"
+    "\n"
+    "Options:\n"
+    "  --climate-dir DIR  folder of the climate file (default: the current directory)\n"
+    "  --out DIR          folder of the output files, created if needed (default: the current\n"
+    "                     directory)\n"
+    "  --edition NAME     keltra (default) or ostrum, the classic edition's model and formats\n"
+    "  --stop-at-rh100    stop the run after the step in which a cell exceeds 99.9 % RH\n"
+    "  --quiet            no progress bar and no summary\n"
+    "\n"
+    "Messages go to standard error; a message during a run does not stop it.\n"
+    "Exit status: 0 done, 1 output files could not be written, 2 usage error, unreadable data\n"
+    "file or failing preparation check.\n";
+
+struct Options {
+    std::string Command;
+    std::vector<std::string> Files;
+    std::optional<std::string> ClimateDir;
+    std::optional<std::string> OutDir;
+    std::string Edition = "keltra";
+    bool EditionGiven = false;
+    bool StopAtRH100 = false;
+    bool Quiet = false;
+};
+
+int UsageError(const std::string& text) {
+    std::fprintf(stderr, "keltra-batch: %s\n%s", text.c_str(), Usage);
+    return Refused;
+}
+
+// Messages of the core on standard error, each prefixed by the case. Questions are not asked
+// in a batch run: they answer No or Cancel. A run may repeat one message at every step (a
+// climate file that ends too early), so after a while further messages are only counted.
+class BatchPrompts : public UserPrompts {
+public:
+    explicit BatchPrompts(std::string prefix) : m_prefix(std::move(prefix)) {}
+
+    Answer Show(MsgKind, const std::string& text, MsgButtons buttons) override {
+        if (m_shown < MaxShown) {
+            std::fprintf(stderr, "%s%s%s\n", m_progressShown ? "\n" : "", m_prefix.c_str(), text.c_str());
+            m_progressShown = false;
+        }
+        ++m_shown;
+        return buttons == MsgButtons::Ok ? Answer::Ok : buttons == MsgButtons::YesNo ? Answer::No : Answer::Cancel;
+    }
+    std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
+
+    void Summarise() const {
+        if (m_shown > MaxShown)
+            std::fprintf(stderr, "%s%ld further messages not shown\n", m_prefix.c_str(), m_shown - MaxShown);
+    }
+    void ProgressShown() { m_progressShown = true; }
+    long Count() const { return m_shown; }
+
+private:
+    static constexpr long MaxShown = 100;
+    std::string m_prefix;
+    long m_shown = 0;
+    bool m_progressShown = false;
+};
+
+// A progress bar with the percentage, redrawn at most five times a second.
+class ProgressBar {
+public:
+    ProgressBar(const Session& s, BatchPrompts& prompts, bool enabled)
+        : m_s(s), m_prompts(prompts), m_enabled(enabled) {}
+
+    void Update(bool force) {
+        if (!m_enabled) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (!force && now - m_last < std::chrono::milliseconds(200)) return;
+        m_last = now;
+        const std::string done = ProgressTexts(m_s).Done;
+        const double fraction =
+            (m_s.State.SimulationTime - m_s.Input.Starttime) / (m_s.Input.Stoptime - m_s.Input.Starttime);
+        const int width = 40;
+        const int filled = fraction >= 1 ? width : fraction > 0 ? int(fraction * width) : 0;
+        std::fprintf(stderr, "\r[%s%s] %6s", std::string(filled, '#').c_str(), std::string(width - filled, ' ').c_str(),
+                     done.c_str());
+        std::fflush(stderr);
+        m_prompts.ProgressShown();
+    }
+    void Finish() {
+        if (!m_enabled) return;
+        Update(true);
+        std::fputc('\n', stderr);
+    }
+
+private:
+    const Session& m_s;
+    BatchPrompts& m_prompts;
+    bool m_enabled;
+    std::chrono::steady_clock::time_point m_last{};
+};
+
+EditionRules RulesOf(const std::string& edition) { return edition == "ostrum" ? OstrumRules() : KeltraRules(); }
+
+std::string AbsoluteFolder(const std::string& dir) {
+    std::error_code ec;
+    std::string path = fs::absolute(dir, ec).lexically_normal().string();
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+// The start-up of the program followed by Open: the default data set, then the file, the clock
+// at the start time and a fresh start pending. False when the case cannot be used.
+bool OpenCase(Session& s, const std::string& path, BatchPrompts& prompts) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        prompts.Show(MsgKind::Warning, "The data file " + path + " could not be opened.", MsgButtons::Ok);
+        return false;
+    }
+    SetDefaults(s);
+    const ReadResult read = ReadInputDataFile(s, path, prompts);
+    if (read == ReadResult::NotOpened)
+        prompts.Show(MsgKind::Warning, "The data file " + path + " could not be opened.", MsgButtons::Ok);
+    if (read != ReadResult::Read) return false;
+    ResetSimulationClock(s);
+    s.State.RestartPending = true;
+    return true;
+}
+
+// Where the climate file is looked for: keltra looks in the program directory, the classic
+// edition in the working directory, so for it the climate folder becomes the working directory
+// (the case and output paths have been made absolute before).
+bool EnterClimateFolder(Session& s, const Options& o) {
+    const std::string folder = o.ClimateDir ? AbsoluteFolder(*o.ClimateDir) : WorkingDirectoryPath();
+    s.State.ProgramDirectory = folder;
+    if (o.ClimateDir && !s.Rules.ClimateInProgramDirectory) {
+        std::error_code ec;
+        fs::current_path(folder, ec);
+        if (ec) {
+            std::fprintf(stderr, "keltra-batch: cannot enter the climate folder %s\n", folder.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Absolute(const std::string& path) {
+    std::error_code ec;
+    const fs::path p = fs::absolute(path, ec);
+    return ec ? path : p.lexically_normal().string();
+}
+
+int RunCase(const Options& o) {
+    const std::string casePath = Absolute(o.Files[0]);
+    const std::string outDir = AbsoluteFolder(o.OutDir.value_or("."));
+    Session s(RulesOf(o.Edition));
+    BatchPrompts prompts(FileNamePart(o.Files[0]) + ": ");
+    if (!EnterClimateFolder(s, o)) return Refused;
+    if (!OpenCase(s, casePath, prompts)) return Refused;
+    s.State.StopAtRH100 = o.StopAtRH100;
+    s.State.ShowGraphics = false;
+    if (!PrepareRun(s, prompts)) return Refused;
+
+    std::error_code ec;
+    fs::create_directories(outDir, ec);
+    OutputFiles files;
+    files.Assign(outDir, s.Input.OutputName);
+
+    const bool bar = !o.Quiet && KELTRA_ISATTY(KELTRA_FILENO(stderr));
+    ProgressBar progress(s, prompts, bar);
+    RunHooks hooks;
+    hooks.LetMessagesThrough = [&progress] { progress.Update(false); };
+    hooks.ShowProgress = [&progress] { progress.Update(true); };
+
+    s.Run.StopRequested = false;
+    s.Run.RunActive = true;
+    const bool ran = RunSimulation(s, files, prompts, hooks);
+    files.Close();
+    if (!ran) return Failure;
+    progress.Finish();
+    prompts.Summarise();
+    if (!o.Quiet) {
+        const ProgressLabelTexts t = ProgressTexts(s);
+        std::fprintf(stderr, "%s%s, %s steps, %s written to %s\n", FileNamePart(o.Files[0]).c_str(),
+                     s.State.SimulationTime >= s.Input.Stoptime ? ": done" : ": stopped", t.Iter.c_str(),
+                     s.Input.OutputName.c_str(), outDir.c_str());
+    }
+    return Success;
+}
+
+int CheckCases(const Options& o) {
+    std::vector<std::string> cases;
+    for (const auto& f : o.Files) cases.push_back(Absolute(f));
+    int status = Success;
+    std::error_code startError;
+    const fs::path start = fs::current_path(startError);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Session s(RulesOf(o.Edition));
+        BatchPrompts prompts(FileNamePart(o.Files[i]) + ": ");
+        std::error_code ec;
+        fs::current_path(start, ec);
+        bool ok = EnterClimateFolder(s, o) && OpenCase(s, cases[i], prompts) && PrepareRun(s, prompts);
+        if (!ok) status = Refused;
+        if (!o.Quiet) std::fprintf(stderr, "%s: %s\n", FileNamePart(o.Files[i]).c_str(), ok ? "ok" : "refused");
+    }
+    return status;
+}
+
+// Collects the reader's messages; they are shown only when the file cannot be converted
+// (a missing climate file does not matter here).
+class CollectingPrompts : public UserPrompts {
+public:
+    Answer Show(MsgKind, const std::string& text, MsgButtons buttons) override {
+        Texts.push_back(text);
+        return buttons == MsgButtons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+    std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
+    std::vector<std::string> Texts;
+};
+
+int Convert(const Options& o) {
+    // Read as keltra, which takes both editions' files without loss (names read "none" when
+    // the file has none), then write in the chosen edition's format.
+    Session in(KeltraRules());
+    in.State.ProgramDirectory = WorkingDirectoryPath();
+    CollectingPrompts prompts;
+    SetDefaults(in);
+    std::error_code ec;
+    const ReadResult read =
+        fs::is_regular_file(o.Files[0], ec) ? ReadInputDataFile(in, o.Files[0], prompts) : ReadResult::NotOpened;
+    if (read != ReadResult::Read) {
+        for (const auto& t : prompts.Texts) std::fprintf(stderr, "%s: %s\n", o.Files[0].c_str(), t.c_str());
+        if (read == ReadResult::NotOpened)
+            std::fprintf(stderr, "keltra-batch: the data file %s could not be opened.\n", o.Files[0].c_str());
+        return Refused;
+    }
+    Session out(RulesOf(o.Edition));
+    out.Input = in.Input;
+    if (!WriteInputDataFile(out, o.Files[1])) {
+        std::fprintf(stderr, "keltra-batch: %s could not be written.\n", o.Files[1].c_str());
+        return Failure;
+    }
+    return Success;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return UsageError("no command given");
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            std::printf("%s%s", Usage, Help);
+            return Success;
+        }
+        if (a == "--version") {
+            std::printf("keltra-batch %s\n", KELTRA_VERSION);
+            return Success;
+        }
+        if (a == "--climate-dir" || a == "--out" || a == "--edition") {
+            const auto v = value();
+            if (!v) return UsageError(a + " needs a value");
+            if (a == "--climate-dir") o.ClimateDir = *v;
+            else if (a == "--out") o.OutDir = *v;
+            else {
+                if (*v != "keltra" && *v != "ostrum") return UsageError("unknown edition " + *v);
+                o.Edition = *v;
+                o.EditionGiven = true;
+            }
+        } else if (a == "--stop-at-rh100") {
+            o.StopAtRH100 = true;
+        } else if (a == "--quiet" || a == "-q") {
+            o.Quiet = true;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return UsageError("unknown option " + a);
+        } else if (o.Command.empty()) {
+            o.Command = a;
+        } else {
+            o.Files.push_back(a);
+        }
+    }
+
+    if (o.Command == "run") {
+        if (o.Files.size() != 1) return UsageError("run takes exactly one data file");
+        return RunCase(o);
+    }
+    if (o.Command == "check") {
+        if (o.Files.empty()) return UsageError("check needs at least one data file");
+        if (o.OutDir || o.StopAtRH100) return UsageError("check takes no --out and no --stop-at-rh100");
+        return CheckCases(o);
+    }
+    if (o.Command == "convert") {
+        if (o.Files.size() != 2) return UsageError("convert takes an input and an output data file");
+        if (!o.EditionGiven) return UsageError("convert needs --edition keltra|ostrum");
+        if (o.ClimateDir || o.OutDir || o.StopAtRH100) return UsageError("convert takes only --edition");
+        return Convert(o);
+    }
+    return UsageError(o.Command.empty() ? "no command given" : "unknown command " + o.Command);
+}

@@ -1,0 +1,140 @@
+// keltra-climate: climate files from EPW weather data, and a summary of any climate file.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Conversion.h"
+#include "Epw.h"
+#include "Summary.h"
+#include "core/app/FileNames.h"
+#include "core/app/UserPrompts.h"
+#include "core/climate/ClimateFile.h"
+#include "core/text/NumberText.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage:\n"
+    "  keltra-climate from-epw WEATHER.epw -o OUT.CLI [--azimuth DEG] [--tilt DEG]\n"
+    "                 [--indoor en15026-normal|en15026-high|iso13788-class1..5|fixed:T,RH]\n"
+    "                 [--pressure 0|PA|stack:HEIGHT]\n"
+    "  keltra-climate summary FILE.CLI\n"
+    "\n"
+    "from-epw writes 8761 hourly records (0 to 31536000 s) for a wall whose outward normal\n"
+    "faces --azimuth degrees clockwise from north (default 180, south) at --tilt degrees from\n"
+    "horizontal (default 90, vertical). Indoor climate: EN 15026 annex C from the daily mean\n"
+    "outdoor temperature (default en15026-normal), an ISO 13788 humidity class at 20 C, or a\n"
+    "fixed temperature [C] and relative humidity [%]. Pressure difference outdoor minus indoor\n"
+    "[Pa] (positive pushes air in): 0 (default), a constant, or the stack effect at HEIGHT m\n"
+    "above the neutral plane.\n";
+
+// Messages of the core (a too large climate file) go to the error stream.
+class ConsolePrompts : public UserPrompts {
+public:
+    Answer Show(MsgKind, const std::string& text, MsgButtons) override {
+        std::cerr << text << '\n';
+        return Answer::Ok;
+    }
+    std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
+};
+
+int UsageError(const std::string& message) {
+    std::cerr << "keltra-climate: " << message << "\n\n" << Usage;
+    return 2;
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "keltra-climate: " << message << '\n';
+    return 1;
+}
+
+int FromEpw(const std::vector<std::string>& args) {
+    std::string input, output;
+    ConversionOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "-o" || a == "--azimuth" || a == "--tilt" || a == "--indoor" || a == "--pressure") {
+            if (!hasValue) return UsageError(a + " needs a value");
+            const std::string& v = args[++i];
+            if (a == "-o") {
+                output = v;
+            } else if (a == "--azimuth") {
+                const std::optional<double> deg = ParseReal(v);
+                if (!deg || *deg < -360 || *deg > 360)
+                    return UsageError("--azimuth takes degrees from -360 to 360, not " + v);
+                options.Azimuth = *deg < 0 ? *deg + 360 : *deg;
+            } else if (a == "--tilt") {
+                const std::optional<double> deg = ParseReal(v);
+                if (!deg || *deg < 0 || *deg > 180)
+                    return UsageError("--tilt takes degrees from 0 to 180, not " + v);
+                options.Tilt = *deg;
+            } else if (a == "--indoor") {
+                const std::optional<IndoorClimate> indoor = ParseIndoorOption(v);
+                if (!indoor) return UsageError("unknown indoor climate " + v);
+                options.Indoor = *indoor;
+            } else {
+                const std::optional<PressureSetting> pressure = ParsePressureOption(v);
+                if (!pressure) return UsageError("unknown pressure difference " + v);
+                options.Pressure = *pressure;
+            }
+        } else if (!a.empty() && a[0] == '-') {
+            return UsageError("unknown option " + a);
+        } else if (input.empty()) {
+            input = a;
+        } else {
+            return UsageError("more than one weather file");
+        }
+    }
+    if (input.empty()) return UsageError("no weather file");
+    if (output.empty()) return UsageError("no output file (-o OUT.CLI)");
+
+    EpwData epw;
+    std::string error;
+    if (!ReadEpwFile(input, epw, error)) return Fail(error);
+    const std::vector<ClimateRecord> records = ConvertEpw(epw, options);
+    const std::string text = ClimateFileText(records, ClimateTitle(epw, FileNamePart(input), options));
+    if (!WriteWholeFile(output, text, error)) return Fail(error);
+    return 0;
+}
+
+// The text after the count on line 1 of a climate file.
+std::string FileTitle(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::size_t p = line.find_first_not_of(" \t");
+    p = line.find_first_of(" \t", p == std::string::npos ? line.size() : p);
+    p = line.find_first_not_of(" \t", p == std::string::npos ? line.size() : p);
+    constexpr std::size_t shown = 200;
+    return p == std::string::npos ? std::string() : line.substr(p, shown);
+}
+
+int Summary(const std::vector<std::string>& args) {
+    if (args.size() != 1) return UsageError("summary takes one climate file");
+    const std::string& path = args[0];
+    ConsolePrompts prompts;
+    TClimateData climate;
+    if (ReadClimateFile(path, climate, prompts) == ClimateReadResult::NotOpened)
+        return Fail("cannot open " + path);
+    std::cout << "File: " << path << '\n' << ClimateSummaryText(climate, FileTitle(path));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> all(argv + 1, argv + argc);
+    if (all.empty()) return UsageError("no command");
+    const std::string& command = all[0];
+    const std::vector<std::string> args(all.begin() + 1, all.end());
+    if (command == "from-epw") return FromEpw(args);
+    if (command == "summary") return Summary(args);
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << Usage;
+        return 0;
+    }
+    return UsageError("unknown command " + command);
+}
