@@ -4,6 +4,7 @@
 // The lines are offered whole; the numbers are read from the right, so a name may hold
 // blanks and digits.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>

@@ -101,6 +101,12 @@ std::string GridDelegate::OpenEditorError() const {
     return {};
 }
 
+void GridDelegate::ForgetEditor(QWidget* editor) {
+    if (editor != m_editor) return;
+    m_editor = nullptr;
+    m_editorIndex = QPersistentModelIndex();
+}
+
 void GridDelegate::RevertComboEditor() {
     if (m_editor && m_editorIndex.isValid()) setEditorData(m_editor, m_editorIndex);
 }
@@ -172,6 +178,11 @@ bool TableGrid::EndEdit() {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     return true;
+}
+
+void TableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (m_delegate) m_delegate->ForgetEditor(editor);
+    QTableView::closeEditor(editor, hint);
 }
 
 void TableGrid::MoveToNextRight() {

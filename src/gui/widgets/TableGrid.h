@@ -39,6 +39,8 @@ public:
     // The editor open now, if any, and why its entry is refused (empty when it is valid).
     QWidget* OpenEditor() const { return m_editor; }
     std::string OpenEditorError() const;
+    // The grid has closed this editor; it is deleted later.
+    void ForgetEditor(QWidget* editor);
     // Puts the open combo box back to what the model holds, without firing its change.
     void RevertComboEditor();
 
@@ -85,6 +87,9 @@ public:
     // is refused and the cell stays in edit.
     bool EndEdit();
     void MoveToNextRight();
+
+protected slots:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;

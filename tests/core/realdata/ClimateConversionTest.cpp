@@ -162,6 +162,7 @@ struct SyntheticYear {
         std::string DryBulb, DewPoint, RH, Direct, Diffuse;
     };
     std::vector<Change> Changes;
+    bool Leap = false;
 
     std::string Text() const {
         std::string t = "LOCATION,Testville,ON,CAN,Fixture,000001,45.317,-75.667,-5.0,114.9\r\n"
@@ -170,7 +171,7 @@ struct SyntheticYear {
                         "DATA PERIODS,1,1,Data,Saturday, 1/ 1,12/31\r\n";
         const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         for (int m = 1; m <= 12; ++m) {
-            for (int d = 1; d <= days[m - 1]; ++d) {
+            for (int d = 1; d <= days[m - 1] + (Leap && m == 2 ? 1 : 0); ++d) {
                 for (int h = 1; h <= 24; ++h) {
                     std::string tdb = "0", tdp = "-3", rh = "80", dni = "0", dhi = "0";
                     for (const Change& c : Changes) {
@@ -258,6 +259,18 @@ TEST(ClimateConversion, WritesAYearTheProgramReads) {
     EXPECT_NEAR(iso[3000].vin, vout + 0.006, 1e-10);
 }
 
+TEST(ClimateConversion, LeapYearsLoseTheirTwentyNinthOfFebruary) {
+    SyntheticYear year;
+    year.Leap = true;
+    year.Changes = {{2, 29, 5, "bad", "bad", "bad", "bad", "bad"}, {3, 1, 1, "7", "-3", "80", "0", "0"}};
+    EpwData epw;
+    std::string error;
+    ASSERT_TRUE(ReadEpw(year.Text(), epw, error)) << error;
+    ASSERT_EQ(epw.Hours.size(), 8760u);
+    EXPECT_EQ(epw.Hours[59 * 24].Month, 3);
+    EXPECT_EQ(epw.Hours[59 * 24].DryBulb, 7);
+}
+
 TEST(ClimateConversion, OptionTexts) {
     const char* indoor[] = {"en15026-normal", "en15026-high", "iso13788-class1", "iso13788-class5",
                             "fixed:21.5,45"};
@@ -282,8 +295,7 @@ TEST(ClimateConversion, OptionTexts) {
     EXPECT_FALSE(ParsePressureOption("10Pa").has_value());
 }
 
-TEST(ClimateSummary, MonthlyMeansWeighEachRecordByTheTimeItHolds)
-{
+TEST(ClimateSummary, MonthlyMeansWeighEachRecordByTheTimeItHolds) {
     // Record 1 holds January but its last hour, record 2 from 31 Jan 23:00 to 1 Feb 1:00, record 3
     // one hour to the last record's time.
     TClimateData c;

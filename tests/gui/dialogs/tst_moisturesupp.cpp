@@ -68,7 +68,9 @@ void TestMoistureSupply::disabledFieldIsNotChecked() {
     TMoistureSupplyForm form(f.s, f.prompts);
     form.show();
     form.RadioGroup1->Item(1)->click();
-    TypeInto(form.OvcNumericField1, "-");
+    form.OvcNumericField1->selectAll();
+    QTest::keyClick(form.OvcNumericField1, Qt::Key_Backspace);
+    QTest::keyClicks(form.OvcNumericField1, "-");
     QCOMPARE(form.OvcNumericField1->text(), QString("")); // no negative supply
     form.BitBtn1->click();
     QVERIFY(form.isVisible());
