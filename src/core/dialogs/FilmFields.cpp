@@ -17,9 +17,15 @@ double StoredConductance(double thickness, double resistance, double standIn) {
 
 } // namespace
 
-NumericFieldRule FilmThermalRule() { return MakeFieldRule("##.##", 0); }
-NumericFieldRule FilmVapourRule() { return MakeFieldRule("##########", 0); }
-NumericFieldRule FilmAbsorptionRule() { return MakeFieldRule("#.##", 0, 1); }
+NumericFieldRule FilmThermalRule() {
+    return MakeFieldRule("##.##", 0);
+}
+NumericFieldRule FilmVapourRule() {
+    return MakeFieldRule("##########", 0);
+}
+NumericFieldRule FilmAbsorptionRule() {
+    return MakeFieldRule("#.##", 0, 1);
+}
 
 FilmFields LoadFilmFields(const TInputData& in) {
     const PictureMask thermal = FilmThermalRule().Mask;

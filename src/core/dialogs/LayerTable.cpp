@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr double Mm2PerM2 = 1e6;      // Dv [mm2/s] per [m2/s]
-constexpr double JPerMJ = 1e6;        // Capacity [J/(m3 K)] per [MJ/(m3 K)]
+constexpr double Mm2PerM2 = 1e6;       // Dv [mm2/s] per [m2/s]
+constexpr double JPerMJ = 1e6;         // Capacity [J/(m3 K)] per [MJ/(m3 K)]
 constexpr double ShortestLayer = 1e-6; // [m]
 constexpr int RowHeight = 25;          // [px]
 
@@ -35,49 +35,86 @@ const std::array<LayerTableColumn, LayerColumnCount>& LayerTableColumns() {
 
 double LayerCellValue(const TLayer& layer, int column) {
     switch (column) {
-    case ColLength: return layer.Length;
-    case ColCells: return layer.Cells;
-    case ColDv: return layer.Dv;
-    case ColPhi: return layer.Phi;
-    case ColW1: return layer.W1;
-    case ColW2: return layer.W2;
-    case ColWstart: return layer.Wstart;
-    case ColLambda: return layer.Lambda;
-    case ColCapacity: return layer.Capacity;
-    case ColTstart: return layer.Tstart;
-    default: return 0;
+    case ColLength:
+        return layer.Length;
+    case ColCells:
+        return layer.Cells;
+    case ColDv:
+        return layer.Dv;
+    case ColPhi:
+        return layer.Phi;
+    case ColW1:
+        return layer.W1;
+    case ColW2:
+        return layer.W2;
+    case ColWstart:
+        return layer.Wstart;
+    case ColLambda:
+        return layer.Lambda;
+    case ColCapacity:
+        return layer.Capacity;
+    case ColTstart:
+        return layer.Tstart;
+    default:
+        return 0;
     }
 }
 
 void SetLayerCellValue(TLayer& layer, int column, double value) {
     switch (column) {
-    case ColLength: layer.Length = value; break;
-    case ColCells: layer.Cells = static_cast<std::int32_t>(std::lround(value)); break;
-    case ColDv: layer.Dv = value; break;
-    case ColPhi: layer.Phi = value; break;
-    case ColW1: layer.W1 = value; break;
-    case ColW2: layer.W2 = value; break;
-    case ColWstart: layer.Wstart = value; break;
-    case ColLambda: layer.Lambda = value; break;
-    case ColCapacity: layer.Capacity = value; break;
-    case ColTstart: layer.Tstart = value; break;
-    default: break;
+    case ColLength:
+        layer.Length = value;
+        break;
+    case ColCells:
+        layer.Cells = static_cast<std::int32_t>(std::lround(value));
+        break;
+    case ColDv:
+        layer.Dv = value;
+        break;
+    case ColPhi:
+        layer.Phi = value;
+        break;
+    case ColW1:
+        layer.W1 = value;
+        break;
+    case ColW2:
+        layer.W2 = value;
+        break;
+    case ColWstart:
+        layer.Wstart = value;
+        break;
+    case ColLambda:
+        layer.Lambda = value;
+        break;
+    case ColCapacity:
+        layer.Capacity = value;
+        break;
+    case ColTstart:
+        layer.Tstart = value;
+        break;
+    default:
+        break;
     }
 }
 
 void LayersToDisplayUnits(TInputData& in) {
-    for (int i = 1; i <= in.NumLayers; ++i) in.Layer[i].Dv *= Mm2PerM2;
-    for (int i = 1; i <= in.NumLayers; ++i) in.Layer[i].Capacity *= 1e-6;
+    for (int i = 1; i <= in.NumLayers; ++i)
+        in.Layer[i].Dv *= Mm2PerM2;
+    for (int i = 1; i <= in.NumLayers; ++i)
+        in.Layer[i].Capacity *= 1e-6;
 }
 
 void LayersToStoredUnits(TInputData& in) {
-    for (int i = 1; i <= in.NumLayers; ++i) in.Layer[i].Dv *= 1e-6;
-    for (int i = 1; i <= in.NumLayers; ++i) in.Layer[i].Capacity *= JPerMJ;
+    for (int i = 1; i <= in.NumLayers; ++i)
+        in.Layer[i].Dv *= 1e-6;
+    for (int i = 1; i <= in.NumLayers; ++i)
+        in.Layer[i].Capacity *= JPerMJ;
 }
 
 std::int64_t CellCount(const TInputData& in) {
     std::int64_t n = 0;
-    for (int i = 1; i <= in.NumLayers; ++i) n += in.Layer[i].Cells;
+    for (int i = 1; i <= in.NumLayers; ++i)
+        n += in.Layer[i].Cells;
     return n;
 }
 
@@ -129,4 +166,6 @@ void ApplyMaterialValues(TLayer& layer, const std::array<float, 6>& values) {
     layer.Capacity = values[5];
 }
 
-std::string MaterialNameFromLine(const std::string& line) { return line.substr(0, MaterialNameLength); }
+std::string MaterialNameFromLine(const std::string& line) {
+    return line.substr(0, MaterialNameLength);
+}

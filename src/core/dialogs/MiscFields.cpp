@@ -7,8 +7,12 @@ constexpr double PaPerMPa = 1000000;
 constexpr double NearZeroResistance = 0.001; // [MPa/(m3/(m2 s))]
 } // namespace
 
-NumericFieldRule AirFlowResistanceRule() { return MakeFieldRule("#####.###", -1e20, 1.7e20); }
-NumericFieldRule ReferenceTemperatureRule() { return MakeFieldRule("####.##", -273, 100000); }
+NumericFieldRule AirFlowResistanceRule() {
+    return MakeFieldRule("#####.###", -1e20, 1.7e20);
+}
+NumericFieldRule ReferenceTemperatureRule() {
+    return MakeFieldRule("####.##", -273, 100000);
+}
 
 MiscFields LoadMiscFields(const TInputData& in) {
     return {RoundToMask(AirFlowResistanceRule().Mask, in.AirFlowResistance / PaPerMPa),

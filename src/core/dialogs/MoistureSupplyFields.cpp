@@ -6,10 +6,13 @@ namespace {
 constexpr double GramsPerKg = 1000;
 } // namespace
 
-NumericFieldRule MoistureSupplyRule() { return MakeFieldRule("#####.###", 0); }
+NumericFieldRule MoistureSupplyRule() {
+    return MakeFieldRule("#####.###", 0);
+}
 
 MoistureSupplyFields LoadMoistureSupplyFields(const TInputData& in) {
-    return {in.UseFixedMoistureSupply, RoundToMask(MoistureSupplyRule().Mask, in.MoistureSupply * GramsPerKg)};
+    return {in.UseFixedMoistureSupply,
+            RoundToMask(MoistureSupplyRule().Mask, in.MoistureSupply * GramsPerKg)};
 }
 
 void StoreMoistureSupplyFields(const MoistureSupplyFields& f, TInputData& in) {

@@ -16,7 +16,8 @@ std::optional<int> IntegerWidth(const NumericFieldRule& rule, std::string_view t
         i = 1;
     }
     int width = static_cast<int>(i);
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++width;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        ++width;
     if (i == text.size()) return width;
     if (text[i] != '.' || rule.Mask.IntegerOnly || rule.Mask.Decimals == 0) return std::nullopt;
     int decimals = 0;
@@ -28,8 +29,12 @@ std::optional<int> IntegerWidth(const NumericFieldRule& rule, std::string_view t
     return width;
 }
 
-bool HasLowerLimit(const NumericFieldRule& rule) { return rule.Min > -NoLimit; }
-bool HasUpperLimit(const NumericFieldRule& rule) { return rule.Max < NoLimit; }
+bool HasLowerLimit(const NumericFieldRule& rule) {
+    return rule.Min > -NoLimit;
+}
+bool HasUpperLimit(const NumericFieldRule& rule) {
+    return rule.Max < NoLimit;
+}
 
 } // namespace
 
@@ -56,8 +61,8 @@ double RoundToMask(const PictureMask& mask, double value) {
     if (!std::isfinite(value)) return value;
     // Through the decimal text, so the held value is the double nearest to what is shown.
     std::array<char, 512> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed,
-                             mask.Decimals);
+    auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, mask.Decimals);
     double rounded = 0;
     std::from_chars(buf.data(), res.ptr, rounded);
     return rounded == 0 ? 0.0 : rounded;

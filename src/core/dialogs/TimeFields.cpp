@@ -8,24 +8,34 @@ constexpr double SmallestTime = 1e-6; // in the shown unit
 
 double TimeFactor(TimeUnit unit) {
     switch (unit) {
-    case TimeUnit::Days: return 86400;
-    case TimeUnit::Hours: return 3600;
-    case TimeUnit::Seconds: break;
+    case TimeUnit::Days:
+        return 86400;
+    case TimeUnit::Hours:
+        return 3600;
+    case TimeUnit::Seconds:
+        break;
     }
     return 1;
 }
 
 const char* TimePicture(TimeUnit unit) {
     switch (unit) {
-    case TimeUnit::Days: return "####.#######";
-    case TimeUnit::Hours: return "######.######";
-    case TimeUnit::Seconds: break;
+    case TimeUnit::Days:
+        return "####.#######";
+    case TimeUnit::Hours:
+        return "######.######";
+    case TimeUnit::Seconds:
+        break;
     }
     return "#########";
 }
 
-NumericFieldRule StartTimeRule(TimeUnit unit) { return MakeFieldRule(TimePicture(unit), 0); }
-NumericFieldRule StopTimeRule(TimeUnit unit) { return MakeFieldRule(TimePicture(unit), SmallestTime); }
+NumericFieldRule StartTimeRule(TimeUnit unit) {
+    return MakeFieldRule(TimePicture(unit), 0);
+}
+NumericFieldRule StopTimeRule(TimeUnit unit) {
+    return MakeFieldRule(TimePicture(unit), SmallestTime);
+}
 
 TimeFields LoadTimeFields(const TInputData& in, TimeUnit unit) {
     const PictureMask mask = ParsePictureMask(TimePicture(unit));

@@ -9,8 +9,8 @@ struct TInputData;
 
 enum class TimeUnit { Days = 0, Hours = 1, Seconds = 2 }; // the items of "Show time in"
 
-double TimeFactor(TimeUnit unit);          // [s] per shown unit: 86400, 3600, 1
-const char* TimePicture(TimeUnit unit);    // "####.#######", "######.######", "#########"
+double TimeFactor(TimeUnit unit);       // [s] per shown unit: 86400, 3600, 1
+const char* TimePicture(TimeUnit unit); // "####.#######", "######.######", "#########"
 
 // The rules of the four fields in the unit: start times from 0, stop time and interval from 1e-6.
 NumericFieldRule StartTimeRule(TimeUnit unit);

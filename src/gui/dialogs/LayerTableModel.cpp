@@ -51,7 +51,8 @@ QVariant LayerTableModel::data(const QModelIndex& index, int role) const {
                                        static_cast<qsizetype>(layer.MaterialName.Text.size()));
         if (role == Qt::UserRole) return layer.MaterialName.MaterialIndex;
         return {};
-    case LayerColumnKind::Spacer: break;
+    case LayerColumnKind::Spacer:
+        break;
     }
     return {};
 }
@@ -74,7 +75,8 @@ bool LayerTableModel::setData(const QModelIndex& index, const QVariant& value, i
             return false;
         }
         break;
-    default: return false;
+    default:
+        return false;
     }
     emit dataChanged(index, index);
     if (index.column() == ColCells) emit CellsChanged();
@@ -86,8 +88,10 @@ Qt::ItemFlags LayerTableModel::flags(const QModelIndex& index) const {
     switch (LayerTableColumns()[index.column()].Kind) {
     case LayerColumnKind::Real:
     case LayerColumnKind::Integer:
-    case LayerColumnKind::Material: return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
-    default: break;
+    case LayerColumnKind::Material:
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    default:
+        break;
     }
     // The layer numbers and the spacer take no active cell.
     return Qt::NoItemFlags;

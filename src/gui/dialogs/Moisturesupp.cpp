@@ -21,10 +21,10 @@ TMoistureSupplyForm::TMoistureSupplyForm(Session& session, UserPrompts& prompts,
     setWindowTitle("Moisture supply");
     setFixedSize(364, 134);
 
-    RadioGroup1 = new RadioGroup("Indoor moisture supply",
-                                 {"Use data given in climate file",
-                                  "Use outdoor vapour content and a fixed moisture supply"},
-                                 1, this);
+    RadioGroup1 = new RadioGroup(
+        "Indoor moisture supply",
+        {"Use data given in climate file", "Use outdoor vapour content and a fixed moisture supply"}, 1,
+        this);
     RadioGroup1->setObjectName("RadioGroup1");
     connect(RadioGroup1, &RadioGroup::Clicked, this, &TMoistureSupplyForm::RadioGroup1Click);
     OvcNumericField1 = new NumericField(MoistureSupplyRule(), this);
@@ -71,7 +71,9 @@ void TMoistureSupplyForm::done(int result) {
 }
 
 // A disabled field is not checked.
-bool TMoistureSupplyForm::FormCloseQuery() { return CheckFields({OvcNumericField1}, m_prompts); }
+bool TMoistureSupplyForm::FormCloseQuery() {
+    return CheckFields({OvcNumericField1}, m_prompts);
+}
 
 void TMoistureSupplyForm::FormClose() {
     m_open = false;

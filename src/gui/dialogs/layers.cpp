@@ -54,7 +54,9 @@ void TLayersForm::done(int result) {
     QDialog::done(result);
 }
 
-bool TLayersForm::FormCloseQuery() { return CheckFields({Num_layers}, m_prompts); }
+bool TLayersForm::FormCloseQuery() {
+    return CheckFields({Num_layers}, m_prompts);
+}
 
 void TLayersForm::FormClose() {
     m_open = false;

@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr int PanelHeight = 26;   // [px] bottom panel
-constexpr int HeadingHeight = 55; // [px]
-constexpr int RowHeight = 25;     // [px]
-constexpr int ClientWidth = 850;  // [px]
+constexpr int PanelHeight = 26;    // [px] bottom panel
+constexpr int HeadingHeight = 55;  // [px]
+constexpr int RowHeight = 25;      // [px]
+constexpr int ClientWidth = 850;   // [px]
 constexpr int InitialHeight = 361; // [px]
 
 const char* const MissingListText = "Could not find Mtrlkeltra.txt!";
@@ -39,7 +39,8 @@ std::vector<GridColumnEditor> ColumnEditors() {
             e.MaxLength = MaterialNameLength;
             e.DropDownCount = 15;
             break;
-        default: break;
+        default:
+            break;
         }
         editors.push_back(e);
     }
@@ -79,7 +80,9 @@ TMoistureForm::TMoistureForm(Session& session, UserPrompts& prompts, QWidget* pa
     heading->setDefaultAlignment(Qt::Alignment(QFlag(Qt::AlignCenter | Qt::TextWordWrap)));
     heading->setSectionsClickable(false);
     heading->setSectionResizeMode(QHeaderView::Interactive);
-    for (int c = 0; c < LayerColumnCount; ++c) OvcTable1->setColumnWidth(c, LayerTableColumns()[c].Width);
+    for (int c = 0; c < LayerColumnCount; ++c)
+        OvcTable1->setColumnWidth(c, LayerTableColumns()[c].Width);
+    OvcTable1->LockFirstColumn();
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
@@ -110,7 +113,9 @@ TMoistureForm::TMoistureForm(Session& session, UserPrompts& prompts, QWidget* pa
 }
 
 // The Cells editor's limit of 50 comes with the column rules.
-void TMoistureForm::FormCreate() { LoadMaterialList(); }
+void TMoistureForm::FormCreate() {
+    LoadMaterialList();
+}
 
 void TMoistureForm::LoadMaterialList() {
     QStringList items;
@@ -126,14 +131,17 @@ void TMoistureForm::LoadMaterialList() {
     m_delegate->SetComboItems(items);
 }
 
-const QStringList& TMoistureForm::MaterialItems() const { return m_delegate->ComboItems(); }
+const QStringList& TMoistureForm::MaterialItems() const {
+    return m_delegate->ComboItems();
+}
 
 std::int64_t TMoistureForm::UpdateCellCount() {
     const std::int64_t n = CellCount(m_session.Input);
     const CellCountLabel label = CellCountCaption(n);
     NXLabel->setText(QString::fromStdString(label.Text));
     QPalette palette = NXLabel->palette();
-    palette.setColor(QPalette::Window, label.OverLimit ? QColor(Qt::yellow) : palette.color(QPalette::Button));
+    palette.setColor(QPalette::Window,
+                     label.OverLimit ? QColor(Qt::yellow) : palette.color(QPalette::Button));
     NXLabel->setPalette(palette);
     return n;
 }
@@ -161,7 +169,9 @@ void TMoistureForm::done(int result) {
     QDialog::done(result);
 }
 
-bool TMoistureForm::FormCloseQuery() { return CheckTable(); }
+bool TMoistureForm::FormCloseQuery() {
+    return CheckTable();
+}
 
 bool TMoistureForm::CheckTable() {
     if (!OvcTable1->EndEdit()) return false;

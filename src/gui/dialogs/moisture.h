@@ -51,5 +51,5 @@ private:
     LayerTableModel* m_model;
     GridDelegate* m_delegate;
     std::vector<std::string> m_materialLines; // the list's lines as read, 8-bit
-    bool m_open = false; // Dv and Capacity are in display units
+    bool m_open = false;                      // Dv and Capacity are in display units
 };

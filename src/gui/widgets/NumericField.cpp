@@ -47,9 +47,13 @@ void NumericField::SetValue(double value) {
     if (hasFocus() && m_entryMode == EntryMode::SelectAll) selectAll();
 }
 
-FieldReading NumericField::Reading() const { return ReadFieldText(m_rule, text().toStdString()); }
+FieldReading NumericField::Reading() const {
+    return ReadFieldText(m_rule, text().toStdString());
+}
 
-double NumericField::Value() const { return Reading().Value.value_or(0.0); }
+double NumericField::Value() const {
+    return Reading().Value.value_or(0.0);
+}
 
 void NumericField::keyPressEvent(QKeyEvent* event) {
     m_typedSinceFocus = true;

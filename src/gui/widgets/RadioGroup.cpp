@@ -17,7 +17,9 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::Clicked);
 }
 
-int RadioGroup::ItemIndex() const { return m_group->checkedId(); }
+int RadioGroup::ItemIndex() const {
+    return m_group->checkedId();
+}
 
 void RadioGroup::SetItemIndex(int index) {
     const QSignalBlocker blocker(m_group);
@@ -30,4 +32,6 @@ void RadioGroup::SetItemIndex(int index) {
     }
 }
 
-QRadioButton* RadioGroup::Item(int index) const { return qobject_cast<QRadioButton*>(m_group->button(index)); }
+QRadioButton* RadioGroup::Item(int index) const {
+    return qobject_cast<QRadioButton*>(m_group->button(index));
+}

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QLineEdit>
 
 #include "gui/widgets/NumericField.h"
@@ -16,8 +18,10 @@ bool IsMoveKey(int key) {
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown: return true;
-    default: return false;
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -156,6 +160,54 @@ TableGrid::TableGrid(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+}
+
+void TableGrid::LockFirstColumn() {
+    if (m_locked || !model()) return;
+    setHorizontalScrollMode(ScrollPerPixel);
+    m_locked = new QTableView(this);
+    m_locked->setObjectName(objectName() + "Locked");
+    m_locked->setModel(model());
+    m_locked->setFocusPolicy(Qt::NoFocus);
+    m_locked->setSelectionModel(selectionModel());
+    m_locked->verticalHeader()->hide();
+    m_locked->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_locked->horizontalHeader()->setSectionsClickable(false);
+    m_locked->horizontalHeader()->setDefaultAlignment(horizontalHeader()->defaultAlignment());
+    m_locked->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_locked->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_locked->setFrameShape(QFrame::NoFrame);
+    viewport()->stackUnder(m_locked);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_locked->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateLockedColumn(); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { UpdateLockedColumn(); });
+    UpdateLockedColumn();
+    m_locked->show();
+}
+
+void TableGrid::UpdateLockedColumn() {
+    if (!m_locked) return;
+    for (int c = 1; c < model()->columnCount(); ++c) m_locked->setColumnHidden(c, true);
+    m_locked->setColumnWidth(0, columnWidth(0));
+    m_locked->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    m_locked->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    m_locked->setGeometry(frameWidth() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0),
+                          frameWidth(), columnWidth(0), viewport()->height() + horizontalHeader()->height());
+    m_locked->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void TableGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    UpdateLockedColumn();
+}
+
+void TableGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableView::scrollTo(index, hint);
+    if (!m_locked || !index.isValid() || index.column() == 0) return;
+    // A cell scrolled in from the right must not end up beneath the locked column.
+    const int hidden = columnWidth(0) - visualRect(index).left();
+    if (hidden > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
 }
 
 void TableGrid::SetGridDelegate(GridDelegate* delegate) {

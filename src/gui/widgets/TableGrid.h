@@ -21,9 +21,9 @@ class QComboBox;
 struct GridColumnEditor {
     enum class Kind { None, Number, Combo };
     Kind EditorKind = Kind::None;
-    NumericFieldRule Rule;   // Number
-    int MaxLength = 0;       // Combo: longest text accepted
-    int DropDownCount = 0;   // Combo: lines of the drop-down list
+    NumericFieldRule Rule; // Number
+    int MaxLength = 0;     // Combo: longest text accepted
+    int DropDownCount = 0; // Combo: lines of the drop-down list
 };
 
 // Combo cells hold their text in Qt::EditRole and the chosen item in Qt::UserRole (-1 typed).
@@ -88,6 +88,12 @@ public:
     bool EndEdit();
     void MoveToNextRight();
 
+    // Keeps the first column in place when the grid scrolls sideways (call after setModel).
+    void LockFirstColumn();
+    QTableView* LockedColumn() const { return m_locked; }
+
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected slots:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -96,10 +102,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // True when no refused entry holds the grid; otherwise reports it.
     bool MayLeaveCell();
+    void UpdateLockedColumn();
 
     GridDelegate* m_delegate = nullptr;
+    QTableView* m_locked = nullptr; // a view of the first column laid over the grid
 };

@@ -39,7 +39,7 @@ TEST(LayersFields, SetsOnlyTheNumberOfLayers) {
 TEST(FilmFields, ShowsResistancesAndStoresThemThroughTheThickness) {
     const struct {
         const char* name;
-        double lambdaOut, dvIn;        // as held before opening
+        double lambdaOut, dvIn; // as held before opening
         double shownThermal, shownVapour;
         double storedLambda, storedDv; // after an open and close
     } rows[] = {
@@ -109,7 +109,7 @@ TEST(MiscFields, ResistanceInMPaAndTheNearZeroWarning) {
     const struct {
         double shown;
         bool refused;
-    } rows[] = {{0, true}, {0.0005, true}, {-0.0005, true}, {0.001, true},
+    } rows[] = {{0, true},      {0.0005, true}, {-0.0005, true}, {0.001, true},
                 {-0.001, true}, {0.002, false}, {-0.002, false}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.shown);

@@ -106,26 +106,32 @@ TEST(LayerTable, CloseCheckReportsTheFirstFailure) {
         {"half a micrometre", [](TInputData& in) { in.Layer[2].Length = 0.0000005; },
          "Lengths should be larger than zero!"},
         {"ten micrometres pass", [](TInputData& in) { in.Layer[2].Length = 0.00001; }, ""},
-        {"length before cells", [](TInputData& in) {
+        {"length before cells",
+         [](TInputData& in) {
              in.Layer[1].Cells = 0;
              in.Layer[3].Length = 0;
-         }, "Lengths should be larger than zero!"},
+         },
+         "Lengths should be larger than zero!"},
         {"no cells in layer 1", [](TInputData& in) { in.Layer[1].Cells = 0; },
          "The number of cells in each layer must be between 1 and 100. Please reduce number in layer 1."},
         {"negative cells in layer 3", [](TInputData& in) { in.Layer[3].Cells = -4; },
          "The number of cells in each layer must be between 1 and 100. Please reduce number in layer 3."},
-        {"cells before sorption", [](TInputData& in) {
+        {"cells before sorption",
+         [](TInputData& in) {
              in.Layer[2].Cells = 0;
              in.Layer[1].W1 = 2;
-         }, "The number of cells in each layer must be between 1 and 100. Please reduce number in layer 2."},
+         },
+         "The number of cells in each layer must be between 1 and 100. Please reduce number in layer 2."},
         {"w1 equal to w2 in layer 2", [](TInputData& in) { in.Layer[2].W1 = in.Layer[2].W2 = 1; },
          "W2 has to be greater than W1 in layer 2."},
         {"w1 above w2 in layer 3", [](TInputData& in) { in.Layer[3].W1 = 3; },
          "W2 has to be greater than W1 in layer 3."},
-        {"unused layers are not checked", [](TInputData& in) {
+        {"unused layers are not checked",
+         [](TInputData& in) {
              in.Layer[4].Length = 0;
              in.Layer[4].Cells = 0;
-         }, ""},
+         },
+         ""},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -155,9 +161,7 @@ TEST(LayerTable, MoveRightWrapsAround) {
 }
 
 TEST(LayerTable, ClientHeightFollowsTheRows) {
-    const struct {
-        int layers, height;
-    } rows[] = {{1, 121}, {12, 396}, {13, 400}, {20, 400}, {0, 100}};
+    const struct { int layers, height; } rows[] = {{1, 121}, {12, 396}, {13, 400}, {20, 400}, {0, 100}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.layers);
         EXPECT_EQ(TableClientHeight(r.layers, 26), r.height);

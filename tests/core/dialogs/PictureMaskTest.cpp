@@ -11,10 +11,10 @@ TEST(PictureMask, ParsesPositionsAndDecimals) {
         int positions, decimals;
         bool integerOnly;
     } rows[] = {
-        {"####.#####", 4, 5, false}, {"iiiiii", 6, 0, true},     {"##.##", 2, 2, false},
-        {"#.##", 1, 2, false},       {"##########", 10, 0, false}, {"#####.###", 5, 3, false},
+        {"####.#####", 4, 5, false}, {"iiiiii", 6, 0, true},        {"##.##", 2, 2, false},
+        {"#.##", 1, 2, false},       {"##########", 10, 0, false},  {"#####.###", 5, 3, false},
         {"####.##", 4, 2, false},    {"####.#######", 4, 7, false}, {"######.######", 6, 6, false},
-        {"#########", 9, 0, false},  {"######.###", 6, 3, false},  {"####.####", 4, 4, false},
+        {"#########", 9, 0, false},  {"######.###", 6, 3, false},   {"####.####", 4, 4, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.picture);
@@ -107,7 +107,8 @@ TEST(PictureMask, ReadsCompleteEntriesAgainstTheRange) {
         {"absorption 1.5", MakeFieldRule("#.##", 0, 1), "1.5", NAN, "Enter a number from 0 to 1."},
         {"temperature -300", MakeFieldRule("####.##", -273, 100000), "-300", NAN,
          "Enter a number from -273 to 100000."},
-        {"lower limit only", MakeFieldRule("######.###", 1e-8), "0", NAN, "Enter a number not less than 1E-8."},
+        {"lower limit only", MakeFieldRule("######.###", 1e-8), "0", NAN,
+         "Enter a number not less than 1E-8."},
         {"upper limit only", MakeFieldRule("iiiiii", -NoLimit, 50), "51", NAN,
          "Enter a whole number not greater than 50."},
         {"no cells is the table's matter", MakeFieldRule("iiiiii", -NoLimit, 50), "0", 0, ""},

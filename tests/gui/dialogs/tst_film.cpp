@@ -55,14 +55,34 @@ void TestFilm::maskAndRange_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("error"); // empty: the dialog closes
-    QTest::newRow("absorption 1.5 is out of range")
-        << "OvcNumericField7" << "1.5" << "1.5" << "Enter a number from 0 to 1.";
-    QTest::newRow("absorption takes two decimals") << "OvcNumericField8" << "0.125" << "0.12" << "";
-    QTest::newRow("no negative resistance") << "OvcNumericField1" << "-0.2" << "0.2" << "";
-    QTest::newRow("decimal comma refused") << "OvcNumericField2" << "0,2" << "02" << "";
-    QTest::newRow("vapour resistance is whole") << "OvcNumericField5" << "75.5" << "755" << "";
-    QTest::newRow("two positions before the point") << "OvcNumericField1" << "123" << "12" << "";
-    QTest::newRow("an emptied field") << "OvcNumericField2" << "" << "" << "Enter a number.";
+    QTest::newRow("absorption 1.5 is out of range") << "OvcNumericField7"
+                                                    << "1.5"
+                                                    << "1.5"
+                                                    << "Enter a number from 0 to 1.";
+    QTest::newRow("absorption takes two decimals") << "OvcNumericField8"
+                                                   << "0.125"
+                                                   << "0.12"
+                                                   << "";
+    QTest::newRow("no negative resistance") << "OvcNumericField1"
+                                            << "-0.2"
+                                            << "0.2"
+                                            << "";
+    QTest::newRow("decimal comma refused") << "OvcNumericField2"
+                                           << "0,2"
+                                           << "02"
+                                           << "";
+    QTest::newRow("vapour resistance is whole") << "OvcNumericField5"
+                                                << "75.5"
+                                                << "755"
+                                                << "";
+    QTest::newRow("two positions before the point") << "OvcNumericField1"
+                                                    << "123"
+                                                    << "12"
+                                                    << "";
+    QTest::newRow("an emptied field") << "OvcNumericField2"
+                                      << ""
+                                      << ""
+                                      << "Enter a number.";
 }
 
 void TestFilm::maskAndRange() {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,8 +45,7 @@ struct App {
     }
     // Triggers a command whose modal dialog `act` then edits and closes. False when the
     // dialog never showed or refused to close (it is then hidden so the test goes on).
-    template <class Form>
-    bool Edit(QAction* command, const std::function<void(Form&)>& act) {
+    template <class Form> bool Edit(QAction* command, const std::function<void(Form&)>& act) {
         bool served = false, closed = false;
         QTimer timer;
         timer.setInterval(0);
@@ -91,9 +91,12 @@ void TestInputCommands::everyCommandMarksTheDataSetChanged() {
     const struct {
         QAction* command;
         QDialog* dialog;
-    } rows[] = {{f.Layers, f.LayersForm},           {f.MoistureData1, f.MoistureForm},
-                {f.Surfaceproperties1, f.FilmForm}, {f.Moisturesupply1, f.MoistureSupplyForm},
-                {f.Miscellaneousdata1, f.Miscellaneous}, {f.Simulationandprintingtime1, f.Timeform}};
+    } rows[] = {{f.Layers, f.LayersForm},
+                {f.MoistureData1, f.MoistureForm},
+                {f.Surfaceproperties1, f.FilmForm},
+                {f.Moisturesupply1, f.MoistureSupplyForm},
+                {f.Miscellaneousdata1, f.Miscellaneous},
+                {f.Simulationandprintingtime1, f.Timeform}};
     const TInputData before = app.s.Input;
     for (const auto& r : rows) {
         QVERIFY(r.command->isEnabled());
@@ -198,9 +201,9 @@ void TestInputCommands::tableCommandsHideTheChartFirst() {
     const struct {
         QAction* command;
         bool hides;
-    } rows[] = {{f.Layers, true}, {f.MoistureData1, true}, {f.Surfaceproperties1, false},
-                {f.Moisturesupply1, false}, {f.Miscellaneousdata1, false},
-                {f.Simulationandprintingtime1, false}};
+    } rows[] = {
+        {f.Layers, true},           {f.MoistureData1, true},       {f.Surfaceproperties1, false},
+        {f.Moisturesupply1, false}, {f.Miscellaneousdata1, false}, {f.Simulationandprintingtime1, false}};
     for (const auto& r : rows) {
         f.TempForm->show();
         bool chartShown = true;

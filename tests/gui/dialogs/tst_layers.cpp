@@ -30,15 +30,21 @@ void TestLayers::layout() {
 
 void TestLayers::entries_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");  // what the mask let through
+    QTest::addColumn<QString>("shown"); // what the mask let through
     QTest::addColumn<bool>("closes");
     QTest::addColumn<int>("stored");
-    QTest::newRow("20 is the most") << "20" << "20" << true << 20;
-    QTest::newRow("21 is refused") << "21" << "21" << false << 1;
-    QTest::newRow("0 is refused") << "0" << "0" << false << 1;
-    QTest::newRow("a minus never enters") << "-3" << "3" << true << 3;
-    QTest::newRow("no point in a whole number") << "2.5" << "25" << false << 1;
-    QTest::newRow("letters beep") << "a7b" << "7" << true << 7;
+    QTest::newRow("20 is the most") << "20"
+                                    << "20" << true << 20;
+    QTest::newRow("21 is refused") << "21"
+                                   << "21" << false << 1;
+    QTest::newRow("0 is refused") << "0"
+                                  << "0" << false << 1;
+    QTest::newRow("a minus never enters") << "-3"
+                                          << "3" << true << 3;
+    QTest::newRow("no point in a whole number") << "2.5"
+                                                << "25" << false << 1;
+    QTest::newRow("letters beep") << "a7b"
+                                  << "7" << true << 7;
 }
 
 void TestLayers::entries() {

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "DialogFixture.h"
@@ -51,6 +52,7 @@ private slots:
     void enterMovesRightAndWrapsAround();
     void closeCheck_data();
     void closeCheck();
+    void layerColumnStaysWhenScrolledSideways();
     void heightFollowsTheLayers_data();
     void heightFollowsTheLayers();
     void materialFillsTheRow();
@@ -149,14 +151,18 @@ void TestMoisture::closeCheck_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("total cells") << 1 << int(ColCells) << "50"
-                                 << "Max number of cells is 100. There is now 105. Please reduce the number of cells.";
-    QTest::newRow("zero length") << 2 << int(ColLength) << "0" << "Lengths should be larger than zero!";
-    QTest::newRow("ten micrometres") << 2 << int(ColLength) << "0.00001" << "";
+    QTest::newRow("total cells")
+        << 1 << int(ColCells) << "50"
+        << "Max number of cells is 100. There is now 105. Please reduce the number of cells.";
+    QTest::newRow("zero length") << 2 << int(ColLength) << "0"
+                                 << "Lengths should be larger than zero!";
+    QTest::newRow("ten micrometres") << 2 << int(ColLength) << "0.00001"
+                                     << "";
     QTest::newRow("no cells") << 1 << int(ColCells) << "0"
                               << "The number of cells in each layer must be between 1 and 100. Please reduce "
                                  "number in layer 1.";
-    QTest::newRow("w1 equal to w2") << 2 << int(ColW1) << "1" << "W2 has to be greater than W1 in layer 2.";
+    QTest::newRow("w1 equal to w2") << 2 << int(ColW1) << "1"
+                                    << "W2 has to be greater than W1 in layer 2.";
 }
 
 void TestMoisture::closeCheck() {
@@ -184,6 +190,22 @@ void TestMoisture::closeCheck() {
     QCOMPARE(t.s.Input.Layer[1].Dv, 18.3);
 }
 
+void TestMoisture::layerColumnStaysWhenScrolledSideways() {
+    Table t(2);
+    t.form->show();
+    t.form->resize(400, t.form->height());
+    t.grid->setCurrentIndex(t.Cell(1, ColTstart));
+    QVERIFY(t.grid->horizontalScrollBar()->value() > 0);
+    QTableView* locked = t.grid->LockedColumn();
+    QVERIFY(locked && locked->isVisible());
+    QCOMPARE(locked->geometry().left(), t.grid->frameWidth());
+    QCOMPARE(locked->columnWidth(0), 50);
+    QCOMPARE(locked->model()->index(1, ColLayer).data().toString(), QString("2"));
+    // Back to the first data column: it shows beside the locked column, not beneath it.
+    t.grid->setCurrentIndex(t.Cell(1, ColLength));
+    QCOMPARE(t.grid->visualRect(t.Cell(1, ColLength)).left(), 50);
+}
+
 void TestMoisture::heightFollowsTheLayers_data() {
     QTest::addColumn<int>("layers");
     QTest::addColumn<int>("height");
@@ -196,7 +218,8 @@ void TestMoisture::heightFollowsTheLayers() {
     QFETCH(int, layers);
     QFETCH(int, height);
     Table t(layers);
-    for (int i = 1; i <= layers; ++i) t.s.Input.Layer[i].Cells = 1;
+    for (int i = 1; i <= layers; ++i)
+        t.s.Input.Layer[i].Cells = 1;
     t.form->show();
     QCOMPARE(t.form->height(), height);
     QCOMPARE(t.form->Panel1->height(), 26);
@@ -241,7 +264,8 @@ void TestMoisture::badMaterialLineChangesNothing() {
     QVERIFY(combo);
     combo->setCurrentIndex(0);
     QTest::keyClick(combo, Qt::Key_Down); // the tabbed line
-    QCOMPARE(t.prompts.Texts(), std::vector<std::string>{"Six values are needed. Check file with materials."});
+    QCOMPARE(t.prompts.Texts(),
+             std::vector<std::string>{"Six values are needed. Check file with materials."});
     QCOMPARE(t.s.Input.Layer[1].Dv, 18.3);
     QCOMPARE(combo->currentText(), QString("none"));
     QTest::keyClick(combo, Qt::Key_Return);
@@ -267,7 +291,8 @@ void TestMoisture::materialListFile_data() {
     QTest::addColumn<int>("items");
     QTest::addColumn<QString>("message");
     QString many;
-    for (int i = 0; i < 1500; ++i) many += QString("Material %1 1 50 1 2 0.5 1\r\n").arg(i);
+    for (int i = 0; i < 1500; ++i)
+        many += QString("Material %1 1 50 1 2 0.5 1\r\n").arg(i);
     QTest::newRow("missing file") << "missing" << 1 << "Could not find Mtrlkeltra.txt!";
     QTest::newRow("empty file") << "" << 0 << "";
     QTest::newRow("1500 lines") << many << 1001 << "";

@@ -27,7 +27,8 @@ void TestMoistureSupply::opensOnTheClimateFile() {
     QCOMPARE(form.RadioGroup1->Item(1)->text(),
              QString("Use outdoor vapour content and a fixed moisture supply"));
     QStringList labels;
-    for (auto* l : form.findChildren<QLabel*>()) labels << l->text();
+    for (auto* l : form.findChildren<QLabel*>())
+        labels << l->text();
     QVERIFY(labels.contains("Fixed moistture supply:"));
     QVERIFY(labels.contains("(g/m3)"));
     QCOMPARE(form.RadioGroup1->ItemIndex(), 0);
