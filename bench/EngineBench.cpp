@@ -87,8 +87,8 @@ void TimeStep(benchmark::State& state) {
         benchmark::DoNotOptimize(s.Solver.Temperature[1]);
         if (s.Solver.StepCount > 1000000) s.Solver.StepCount = 0; // stay far from the end of the climate
     }
-    state.counters["ns_per_cell_step"] =
-        benchmark::Counter(double(state.iterations()) * cells, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_cell_step"] = benchmark::Counter(
+        double(state.iterations()) * cells, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(TimeStep)->Arg(5)->Arg(60)->Arg(100)->Unit(benchmark::kNanosecond);
 
@@ -96,15 +96,17 @@ BENCHMARK(TimeStep)->Arg(5)->Arg(60)->Arg(100)->Unit(benchmark::kNanosecond);
 void LogExp(benchmark::State& state) {
     const int cells = int(state.range(0));
     std::vector<double> T(cells);
-    for (int k = 0; k < cells; ++k) T[k] = 5 + 0.1 * k;
+    for (int k = 0; k < cells; ++k)
+        T[k] = 5 + 0.1 * k;
     for (auto _ : state) {
         double sum = 0;
-        for (int k = 0; k < cells; ++k) sum += std::exp(8.02 * std::log(1.098 + T[k] / 100));
+        for (int k = 0; k < cells; ++k)
+            sum += std::exp(8.02 * std::log(1.098 + T[k] / 100));
         benchmark::DoNotOptimize(sum);
         T[0] += 1e-9;
     }
-    state.counters["ns_per_cell_step"] =
-        benchmark::Counter(double(state.iterations()) * cells, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_cell_step"] = benchmark::Counter(
+        double(state.iterations()) * cells, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(LogExp)->Arg(5)->Arg(60)->Arg(100)->Unit(benchmark::kNanosecond);
 
@@ -143,7 +145,8 @@ void BareEngine(benchmark::State& state) {
         InitialiseSolver(s);
         ResetIntegrals(s.Solver);
         UpdateCoefficients(s.Rules, s.Input, s.Solver);
-        while (s.State.SimulationTime < s.Input.Stoptime) Pass(s, prompts);
+        while (s.State.SimulationTime < s.Input.Stoptime)
+            Pass(s, prompts);
         steps += s.Solver.StepCount;
         benchmark::DoNotOptimize(s.Solver.Temperature[3]);
     }

@@ -97,7 +97,9 @@ public:
             m_progressShown = false;
         }
         ++m_shown;
-        return buttons == MsgButtons::Ok ? Answer::Ok : buttons == MsgButtons::YesNo ? Answer::No : Answer::Cancel;
+        return buttons == MsgButtons::Ok      ? Answer::Ok
+               : buttons == MsgButtons::YesNo ? Answer::No
+                                              : Answer::Cancel;
     }
     std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
 
@@ -131,8 +133,8 @@ public:
             (m_s.State.SimulationTime - m_s.Input.Starttime) / (m_s.Input.Stoptime - m_s.Input.Starttime);
         const int width = 40;
         const int filled = fraction >= 1 ? width : fraction > 0 ? int(fraction * width) : 0;
-        std::fprintf(stderr, "\r[%s%s] %6s", std::string(filled, '#').c_str(), std::string(width - filled, ' ').c_str(),
-                     done.c_str());
+        std::fprintf(stderr, "\r[%s%s] %6s", std::string(filled, '#').c_str(),
+                     std::string(width - filled, ' ').c_str(), done.c_str());
         std::fflush(stderr);
         m_prompts.ProgressShown();
     }
@@ -149,7 +151,9 @@ private:
     std::chrono::steady_clock::time_point m_last{};
 };
 
-EditionRules RulesOf(const std::string& edition) { return edition == "ostrum" ? OstrumRules() : KeltraRules(); }
+EditionRules RulesOf(const std::string& edition) {
+    return edition == "ostrum" ? OstrumRules() : KeltraRules();
+}
 
 std::string AbsoluteFolder(const std::string& dir) {
     std::error_code ec;
@@ -239,7 +243,8 @@ int RunCase(const Options& o) {
 
 int CheckCases(const Options& o) {
     std::vector<std::string> cases;
-    for (const auto& f : o.Files) cases.push_back(Absolute(f));
+    for (const auto& f : o.Files)
+        cases.push_back(Absolute(f));
     int status = Success;
     std::error_code startError;
     const fs::path start = fs::current_path(startError);
@@ -250,7 +255,8 @@ int CheckCases(const Options& o) {
         fs::current_path(start, ec);
         bool ok = EnterClimateFolder(s, o) && OpenCase(s, cases[i], prompts) && PrepareRun(s, prompts);
         if (!ok) status = Refused;
-        if (!o.Quiet) std::fprintf(stderr, "%s: %s\n", FileNamePart(o.Files[i]).c_str(), ok ? "ok" : "refused");
+        if (!o.Quiet)
+            std::fprintf(stderr, "%s: %s\n", FileNamePart(o.Files[i]).c_str(), ok ? "ok" : "refused");
     }
     return status;
 }
@@ -275,10 +281,11 @@ int Convert(const Options& o) {
     CollectingPrompts prompts;
     SetDefaults(in);
     std::error_code ec;
-    const ReadResult read =
-        fs::is_regular_file(o.Files[0], ec) ? ReadInputDataFile(in, o.Files[0], prompts) : ReadResult::NotOpened;
+    const ReadResult read = fs::is_regular_file(o.Files[0], ec) ? ReadInputDataFile(in, o.Files[0], prompts)
+                                                                : ReadResult::NotOpened;
     if (read != ReadResult::Read) {
-        for (const auto& t : prompts.Texts) std::fprintf(stderr, "%s: %s\n", o.Files[0].c_str(), t.c_str());
+        for (const auto& t : prompts.Texts)
+            std::fprintf(stderr, "%s: %s\n", o.Files[0].c_str(), t.c_str());
         if (read == ReadResult::NotOpened)
             std::fprintf(stderr, "keltra-batch: the data file %s could not be opened.\n", o.Files[0].c_str());
         return Refused;
@@ -315,8 +322,10 @@ int main(int argc, char** argv) {
         if (a == "--climate-dir" || a == "--out" || a == "--edition") {
             const auto v = value();
             if (!v) return UsageError(a + " needs a value");
-            if (a == "--climate-dir") o.ClimateDir = *v;
-            else if (a == "--out") o.OutDir = *v;
+            if (a == "--climate-dir")
+                o.ClimateDir = *v;
+            else if (a == "--out")
+                o.OutDir = *v;
             else {
                 if (*v != "keltra" && *v != "ostrum") return UsageError("unknown edition " + *v);
                 o.Edition = *v;

@@ -14,7 +14,8 @@ bool PrepareRun(Session& s, UserPrompts& prompts, const std::function<void(bool 
     ProgramState& state = s.State;
     const TInputData& in = s.Input;
     if (state.SimulationTime >= in.Stoptime) {
-        if (prompts.Show(MsgKind::Confirmation, SimulationFinishedQuestion, MsgButtons::YesCancel) != Answer::Yes)
+        if (prompts.Show(MsgKind::Confirmation, SimulationFinishedQuestion, MsgButtons::YesCancel) !=
+            Answer::Yes)
             return false;
         state.RestartPending = true;
     } else if (state.SimulationTime > in.Starttime + ClockTolerance && state.InputChangedSinceRun) {
@@ -33,7 +34,8 @@ bool PrepareRun(Session& s, UserPrompts& prompts, const std::function<void(bool 
 }
 
 bool ResetCalculation(Session& s, UserPrompts& prompts) {
-    if (prompts.Show(MsgKind::Confirmation, ResetCalculationQuestion, MsgButtons::YesNo) != Answer::Yes) return false;
+    if (prompts.Show(MsgKind::Confirmation, ResetCalculationQuestion, MsgButtons::YesNo) != Answer::Yes)
+        return false;
     ResetSimulationClock(s);
     s.State.RestartPending = true;
     return true;
@@ -42,8 +44,8 @@ bool ResetCalculation(Session& s, UserPrompts& prompts) {
 std::array<std::string, 6> OutputFileNames(const std::string& outputName) {
     std::array<std::string, 6> names;
     int i = 0;
-    for (OutputKind kind :
-         {OutputKind::MOI, OutputKind::TE2, OutputKind::RH, OutputKind::TEM, OutputKind::GIA, OutputKind::BND})
+    for (OutputKind kind : {OutputKind::MOI, OutputKind::TE2, OutputKind::RH, OutputKind::TEM,
+                            OutputKind::GIA, OutputKind::BND})
         names[i++] = outputName + OutputExtension(kind);
     return names;
 }

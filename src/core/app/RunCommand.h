@@ -19,7 +19,8 @@ constexpr const char* ResetCalculationQuestion = "Do you want to reset simulatio
 // and RunInputError, loads the climate file (`climateStatus` shows and hides the status panel
 // around it) and makes the preparation checks. True when a run may start; false when the user
 // cancelled or a check failed, with the clock and RestartPending as they were.
-bool PrepareRun(Session& s, UserPrompts& prompts, const std::function<void(bool visible)>& climateStatus = {});
+bool PrepareRun(Session& s, UserPrompts& prompts,
+                const std::function<void(bool visible)>& climateStatus = {});
 
 // "Reset calculation": after a Yes the clock is back at Starttime and the next run starts
 // afresh. True when reset.

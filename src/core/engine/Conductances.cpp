@@ -43,7 +43,8 @@ void UpdateConductances(const TInputData& in, TSolverState& st) {
     const double q = st.AirFlow;
     const double a = st.AirHeatFlow;
 
-    for (int k = 1; k <= n; ++k) K[k] = ElementHeatConductance(st.CellWidth[k] / 2, st.CellLambda[k], a);
+    for (int k = 1; k <= n; ++k)
+        K[k] = ElementHeatConductance(st.CellWidth[k] / 2, st.CellLambda[k], a);
     K[0] = ElementHeatConductance(in.FilmThicknessOut, in.FilmLambdaOut, a);
     K[n + 1] = ElementHeatConductance(in.FilmThicknessIn, in.FilmLambdaIn, a);
 
@@ -58,18 +59,22 @@ void UpdateConductances(const TInputData& in, TSolverState& st) {
     Kv[n + 1] = VapourElement(q <= NoVapourFlow, in.FilmThicknessIn, in.FilmThicknessIn, in.FilmDvIn,
                               in.FilmDvIn / in.FilmThicknessIn, q);
 
-    for (int i = 0; i <= n; ++i) st.HeatLink[i] = K[i] * K[i + 1] / (K[i] + K[i + 1] + a);
+    for (int i = 0; i <= n; ++i)
+        st.HeatLink[i] = K[i] * K[i + 1] / (K[i] + K[i + 1] + a);
     // The surfaces hold no heat: radiation absorbed there is shared at once between the air
     // and the adjacent cell. With positive flow the air carries heat from the outdoor surface
     // inwards and from cell N out through the indoor surface.
     st.OutdoorRadiationShare = (K[1] + a) / (K[0] + K[1] + a);
     st.IndoorRadiationShare = K[n] / (K[n] + K[n + 1] + a);
 
-    for (int i = 0; i <= n; ++i) st.VapourLink[i] = Kv[i] * Kv[i + 1] / (Kv[i] + Kv[i + 1] + q);
+    for (int i = 0; i <= n; ++i)
+        st.VapourLink[i] = Kv[i] * Kv[i + 1] / (Kv[i] + Kv[i + 1] + q);
 }
 
 namespace {
-int Cell(const TSolverState& st, int k) { return std::clamp(k, 1, std::max(st.CellCount, 1)); }
+int Cell(const TSolverState& st, int k) {
+    return std::clamp(k, 1, std::max(st.CellCount, 1));
+}
 } // namespace
 
 double LeftFaceTemperature(const TSolverState& st, int k) {
@@ -78,7 +83,8 @@ double LeftFaceTemperature(const TSolverState& st, int k) {
     const auto& T = st.Temperature;
     const double a = st.AirHeatFlow;
     if (k == 1)
-        return (K[1] * T[1] + st.OutdoorRadiation + K[0] * st.OutdoorTemperature + a * st.OutdoorTemperature) /
+        return (K[1] * T[1] + st.OutdoorRadiation + K[0] * st.OutdoorTemperature +
+                a * st.OutdoorTemperature) /
                (K[1] + K[0] + a);
     return (K[k] * T[k] + K[k - 1] * T[k - 1] + a * T[k - 1]) / (K[k] + K[k - 1] + a);
 }

@@ -19,7 +19,7 @@ void UpdateConductances(const TInputData& in, TSolverState& st);
 // Face values for cell k (1..N; other indices are taken as the nearest cell). LeftFace(1) is
 // the outdoor surface, RightFace(N) the indoor surface. The upwind node carries the extra
 // weight of the air flow.
-double LeftFaceTemperature(const TSolverState& st, int k);  // [C]
-double RightFaceTemperature(const TSolverState& st, int k); // [C]
+double LeftFaceTemperature(const TSolverState& st, int k);    // [C]
+double RightFaceTemperature(const TSolverState& st, int k);   // [C]
 double LeftFaceVapourContent(const TSolverState& st, int k);  // [kg/m3]
 double RightFaceVapourContent(const TSolverState& st, int k); // [kg/m3]

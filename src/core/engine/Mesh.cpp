@@ -45,7 +45,8 @@ void InitialiseSolver(Session& s) {
     st.NodePosition[0] = 0;
     st.NodePosition[n + 1] = st.NodePosition[n] + st.CellWidth[n] / 2;
 
-    for (int i = 1; i <= n; ++i) st.LatentHeat[i] = 0;
+    for (int i = 1; i <= n; ++i)
+        st.LatentHeat[i] = 0;
 
     st.ClimatePointer = 1;
 
@@ -64,15 +65,16 @@ void InitialiseSolver(Session& s) {
     s.State.ClimateTime = in.Starttime + 1e-30;
     s.State.SimulationTime = in.Starttime;
 
-    const double tmax = st.OutdoorTemperature > st.IndoorTemperature ? st.OutdoorTemperature : st.IndoorTemperature;
+    const double tmax =
+        st.OutdoorTemperature > st.IndoorTemperature ? st.OutdoorTemperature : st.IndoorTemperature;
 
     st.Temperature[0] = st.OutdoorTemperature;
     st.Temperature[n + 1] = st.IndoorTemperature;
     st.VapourContent[0] = st.OutdoorVapourContent;
     st.VapourContent[n + 1] = st.IndoorVapourContent;
 
-    st.SaturationSlope =
-        float(SaturationVapourContent(s.Rules.Saturation, tmax) - SaturationVapourContent(s.Rules.Saturation, tmax - 1));
+    st.SaturationSlope = float(SaturationVapourContent(s.Rules.Saturation, tmax) -
+                               SaturationVapourContent(s.Rules.Saturation, tmax - 1));
     // The classic moisture limit starts from the warmer first-record air temperature.
     st.StoredLimitTemperature = tmax;
 }

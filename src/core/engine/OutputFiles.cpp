@@ -12,7 +12,8 @@
 #include "core/text/NumberText.h"
 
 const char* OutputExtension(OutputKind kind) {
-    static constexpr const char* extensions[OutputFileCount] = {".MOI", ".TEM", ".TE2", ".RH", ".GIA", ".BND"};
+    static constexpr const char* extensions[OutputFileCount] = {".MOI", ".TEM", ".TE2",
+                                                                ".RH",  ".GIA", ".BND"};
     return extensions[static_cast<int>(kind)];
 }
 
@@ -47,11 +48,13 @@ std::optional<std::string> OutputFiles::Create() {
     return OpenAll("wb", false);
 }
 
-std::optional<std::string> OutputFiles::OpenForAppend() { return OpenAll("ab", false); }
+std::optional<std::string> OutputFiles::OpenForAppend() {
+    return OpenAll("ab", false);
+}
 
 void OutputFiles::Close() {
-    for (OutputKind kind : {OutputKind::TEM, OutputKind::TE2, OutputKind::RH, OutputKind::MOI, OutputKind::GIA,
-                            OutputKind::BND}) {
+    for (OutputKind kind : {OutputKind::TEM, OutputKind::TE2, OutputKind::RH, OutputKind::MOI,
+                            OutputKind::GIA, OutputKind::BND}) {
         std::FILE*& f = m_files[Index(kind)];
         if (f) std::fclose(f);
         f = nullptr;
@@ -67,11 +70,14 @@ void OutputFiles::WriteLine(OutputKind kind, std::string_view text) {
 
 namespace {
 
-double Single(double value) { return double(float(value)); }
+double Single(double value) {
+    return double(float(value));
+}
 
 // The classic edition holds its integrals in 32-bit reals: each sum is stored rounded.
 void RoundIntegralsToSingle(TSolverState& st, int layers) {
-    for (int j = 1; j <= layers; ++j) st.LayerMoistureIntegral[j] = Single(st.LayerMoistureIntegral[j]);
+    for (int j = 1; j <= layers; ++j)
+        st.LayerMoistureIntegral[j] = Single(st.LayerMoistureIntegral[j]);
     st.OutdoorTemperatureIntegral = Single(st.OutdoorTemperatureIntegral);
     st.IndoorTemperatureIntegral = Single(st.IndoorTemperatureIntegral);
     st.OutdoorVapourIntegral = Single(st.OutdoorVapourIntegral);
@@ -131,7 +137,8 @@ void ResetIntegrals(TSolverState& st) {
 }
 
 void WriteTitleLines(OutputFiles& files) {
-    for (OutputKind kind : {OutputKind::MOI, OutputKind::TEM, OutputKind::TE2}) files.WriteLine(kind, "");
+    for (OutputKind kind : {OutputKind::MOI, OutputKind::TEM, OutputKind::TE2})
+        files.WriteLine(kind, "");
 }
 
 void WriteTE2Header(const TSolverState& st, OutputFiles& files) {
@@ -139,7 +146,8 @@ void WriteTE2Header(const TSolverState& st, OutputFiles& files) {
     files.WriteLine(OutputKind::TE2, std::to_string(st.CellCount));
     files.WriteLine(OutputKind::TE2, "x(1..N): ");
     std::string positions;
-    for (int k = 1; k <= st.CellCount; ++k) positions += FormatFixed(st.NodePosition[k], 4, 4) + " ";
+    for (int k = 1; k <= st.CellCount; ++k)
+        positions += FormatFixed(st.NodePosition[k], 4, 4) + " ";
     files.WriteLine(OutputKind::TE2, positions);
     files.WriteLine(OutputKind::TE2, "Print, time (s), temperatures T(1..N):");
 }
@@ -153,7 +161,8 @@ std::array<std::string, OutputFileCount> PrintOutLines(const Session& s, std::in
     auto F = [](double value) { return FormatFixed(value, 8, 4); };
 
     std::array<double, MaxLayers + 1> W{};
-    for (int j = 1; j <= L; ++j) W[j] = st.LayerMoistureIntegral[j] / t;
+    for (int j = 1; j <= L; ++j)
+        W[j] = st.LayerMoistureIntegral[j] / t;
     const double Qc = st.SurfaceHeatFlowIntegral / t;
     const double Qa = st.AirHeatIntegral / t;
 
@@ -179,7 +188,8 @@ std::array<std::string, OutputFileCount> PrintOutLines(const Session& s, std::in
     tem = p + " " + F(Qc) + " " + F(Qa) + " " + F(Qc + Qa);
 
     te2 = p + " " + FormatFixed(s.State.SimulationTime, 8, 0);
-    for (int k = 1; k <= st.CellCount; ++k) te2 += " " + F(st.Temperature[k]);
+    for (int k = 1; k <= st.CellCount; ++k)
+        te2 += " " + F(st.Temperature[k]);
 
     // The radiation falling on the outdoor surface, recovered from the absorbed part.
     const double absorption = SunAbsorption(s.Rules, in.SunAbsorptionOut);
@@ -198,5 +208,6 @@ void WritePrintOut(Session& s, OutputFiles& files) {
     // A print-out with nothing integrated still uses up its number.
     if (st.IntegratedTime <= 0) return;
     const auto lines = PrintOutLines(s, st.PrintCount);
-    for (int i = 0; i < OutputFileCount; ++i) files.WriteLine(static_cast<OutputKind>(i), lines[i]);
+    for (int i = 0; i < OutputFileCount; ++i)
+        files.WriteLine(static_cast<OutputKind>(i), lines[i]);
 }

@@ -11,17 +11,17 @@
 
 namespace {
 
-constexpr double PressureChange = 1e-6; // [Pa] a change that calls for new coefficients
-constexpr std::int32_t UpdateInterval = 10;     // steps between coefficient updates
-constexpr std::int32_t MessageInterval = 1000;  // steps between letting messages through
+constexpr double PressureChange = 1e-6;        // [Pa] a change that calls for new coefficients
+constexpr std::int32_t UpdateInterval = 10;    // steps between coefficient updates
+constexpr std::int32_t MessageInterval = 1000; // steps between letting messages through
 
 // Opens the files for a fresh start or a continuation; on failure tells the user which file.
 bool OpenOutputFiles(bool fresh, OutputFiles& files, UserPrompts& prompts) {
     const auto failed = fresh ? files.Create() : files.OpenForAppend();
     if (!failed) return true;
-    const std::string text = fresh ? "Output file " + *failed + " cannot be created. The run does not start."
-                                   : "Output file " + *failed +
-                                         " cannot be opened for appending. The run does not start.";
+    const std::string text =
+        fresh ? "Output file " + *failed + " cannot be created. The run does not start."
+              : "Output file " + *failed + " cannot be opened for appending. The run does not start.";
     prompts.Show(MsgKind::Warning, text, MsgButtons::Ok);
     return false;
 }

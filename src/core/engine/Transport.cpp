@@ -6,8 +6,8 @@
 #include "core/engine/Moisture.h"
 
 namespace {
-constexpr double NoLimit = 1e6;           // [s] upper bound of a stable step
-constexpr double StabilityMargin = 0.99;  // keeps the step just inside the explicit limit
+constexpr double NoLimit = 1e6;          // [s] upper bound of a stable step
+constexpr double StabilityMargin = 0.99; // keeps the step just inside the explicit limit
 } // namespace
 
 void UpdateCoefficients(const EditionRules& rules, const TInputData& in, TSolverState& st) {
@@ -64,9 +64,11 @@ void MoistureStep(const EditionRules& rules, TSolverState& st) {
     const auto& Uv = st.VapourLink;
     // Inflow through the left face (upwind convection plus diffusion) minus outflow through
     // the right face.
-    for (int k = 1; k <= n; ++k) st.MoistureFlow[k] = (Uv[k - 1] + q) * (V[k - 1] - V[k]) + Uv[k] * (V[k + 1] - V[k]);
+    for (int k = 1; k <= n; ++k)
+        st.MoistureFlow[k] = (Uv[k - 1] + q) * (V[k - 1] - V[k]) + Uv[k] * (V[k + 1] - V[k]);
     if (rules.LatentHeat)
-        for (int k = 1; k <= n; ++k) st.LatentHeat[k] = LatentHeatOfVaporisation * st.MoistureFlow[k];
+        for (int k = 1; k <= n; ++k)
+            st.LatentHeat[k] = LatentHeatOfVaporisation * st.MoistureFlow[k];
     const double dt = st.TimeStep;
     for (int k = 1; k <= n; ++k) {
         // A dry cell cannot give more than it holds; the clipped amount is not made up elsewhere.
@@ -85,5 +87,6 @@ void HeatStep(TSolverState& st) {
     st.HeatFlow[1] += st.OutdoorRadiation * st.OutdoorRadiationShare;
     st.HeatFlow[n] += st.IndoorRadiation * st.IndoorRadiationShare;
     const double dt = st.TimeStep;
-    for (int k = 1; k <= n; ++k) st.Temperature[k] += dt * st.HeatFlow[k] / st.CellHeatCapacity[k];
+    for (int k = 1; k <= n; ++k)
+        st.Temperature[k] += dt * st.HeatFlow[k] / st.CellHeatCapacity[k];
 }

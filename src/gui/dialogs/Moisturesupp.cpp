@@ -8,6 +8,7 @@
 
 #include "core/app/Session.h"
 #include "core/dialogs/MoistureSupplyFields.h"
+#include "gui/widgets/DialogLook.h"
 #include "gui/widgets/NumericField.h"
 #include "gui/widgets/RadioGroup.h"
 
@@ -19,7 +20,7 @@ TMoistureSupplyForm::TMoistureSupplyForm(Session& session, UserPrompts& prompts,
     : QDialog(parent), m_session(session), m_prompts(prompts) {
     setObjectName("MoistureSupplyForm");
     setWindowTitle("Moisture supply");
-    setFixedSize(364, 134);
+    UseDesignFont(this);
 
     RadioGroup1 = new RadioGroup(
         "Indoor moisture supply",
@@ -43,6 +44,7 @@ TMoistureSupplyForm::TMoistureSupplyForm(Session& session, UserPrompts& prompts,
     layout->addWidget(RadioGroup1);
     layout->addLayout(row);
     layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
+    FixClientSize(this, QSize(364, 134));
 }
 
 void TMoistureSupplyForm::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 
 #include "core/app/Session.h"
 #include "core/dialogs/FilmFields.h"
+#include "gui/widgets/DialogLook.h"
 #include "gui/widgets/NumericField.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 NumericField* MakeField(const char* name, const NumericFieldRule& rule, QWidget* parent) {
     auto* field = new NumericField(rule, parent);
     field->setObjectName(name);
-    field->setFixedWidth(90);
+    field->setFixedWidth(70);
     return field;
 }
 
@@ -25,7 +26,7 @@ TFilmForm::TFilmForm(Session& session, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_session(session), m_prompts(prompts) {
     setObjectName("FilmForm");
     setWindowTitle("Surface film properties");
-    setFixedSize(448, 150);
+    UseDesignFont(this);
 
     OvcNumericField1 = MakeField("OvcNumericField1", FilmThermalRule(), this);
     OvcNumericField2 = MakeField("OvcNumericField2", FilmThermalRule(), this);
@@ -67,6 +68,7 @@ TFilmForm::TFilmForm(Session& session, UserPrompts& prompts, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
+    FixClientSize(this, QSize(448, 150));
 }
 
 void TFilmForm::showEvent(QShowEvent* event) {

@@ -1,33 +1,42 @@
 #include "gui/dialogs/layers.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 #include "core/app/Session.h"
 #include "core/dialogs/LayersFields.h"
+#include "gui/widgets/DialogLook.h"
 #include "gui/widgets/NumericField.h"
 
 TLayersForm::TLayersForm(Session& session, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_session(session), m_prompts(prompts) {
     setObjectName("LayersForm");
     setWindowTitle("Layers");
-    setFixedSize(238, 83);
+    UseDesignFont(this);
 
     Label1 = new QLabel("Number of layers:", this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(16, 16, 96, 21);
     Num_layers = new NumericField(this);
     Num_layers->setObjectName("Num_layers");
-    Num_layers->setGeometry(116, 14, 49, 23);
+    Num_layers->setFixedWidth(49);
     MaxLayer = new QLabel(this);
     MaxLayer->setObjectName("MaxLayer");
-    MaxLayer->setGeometry(172, 16, 60, 21);
     BitBtn1 = new QPushButton("Close", this);
     BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(82, 48, 75, 25);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(Label1);
+    row->addWidget(Num_layers);
+    row->addWidget(MaxLayer);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
     FormCreate();
+    FixClientSize(this, QSize(238, 83));
 }
 
 void TLayersForm::FormCreate() {

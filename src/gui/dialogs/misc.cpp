@@ -9,13 +9,14 @@
 #include "core/app/Session.h"
 #include "core/app/UserPrompts.h"
 #include "core/dialogs/MiscFields.h"
+#include "gui/widgets/DialogLook.h"
 #include "gui/widgets/NumericField.h"
 
 TMiscellaneous::TMiscellaneous(Session& session, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_session(session), m_prompts(prompts) {
     setObjectName("Miscellaneous");
     setWindowTitle("Pressure and reference temperature");
-    setFixedSize(448, 114);
+    UseDesignFont(this);
 
     OvcNumericField1 = new NumericField(AirFlowResistanceRule(), this);
     OvcNumericField1->setObjectName("OvcNumericField1");
@@ -39,6 +40,7 @@ TMiscellaneous::TMiscellaneous(Session& session, UserPrompts& prompts, QWidget* 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
+    FixClientSize(this, QSize(448, 114));
 }
 
 void TMiscellaneous::showEvent(QShowEvent* event) {

@@ -12,6 +12,7 @@
 #include "core/dialogs/LayerTable.h"
 #include "core/dialogs/MaterialList.h"
 #include "gui/dialogs/LayerTableModel.h"
+#include "gui/widgets/DialogLook.h"
 #include "gui/widgets/TableGrid.h"
 
 namespace {
@@ -53,6 +54,7 @@ TMoistureForm::TMoistureForm(Session& session, UserPrompts& prompts, QWidget* pa
     : QDialog(parent), m_session(session), m_prompts(prompts) {
     setObjectName("MoistureForm");
     setWindowTitle("Moisture and thermal data");
+    UseDesignFont(this);
     resize(ClientWidth, InitialHeight);
 
     m_model = new LayerTableModel(m_session.Input, this);

@@ -8,6 +8,7 @@
 
 #include "core/app/Session.h"
 #include "core/app/UserPrompts.h"
+#include "gui/widgets/DialogLook.h"
 #include "gui/widgets/NumericField.h"
 #include "gui/widgets/RadioGroup.h"
 
@@ -18,7 +19,7 @@ TTimeform::TTimeform(Session& session, UserPrompts& prompts, QWidget* parent)
     // No close box and no system menu: the Close button is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(242, 195);
+    UseDesignFont(this);
 
     RadioGroup1 = new RadioGroup("Show time in", {"days", "hours", "seconds"}, 3, this);
     RadioGroup1->setObjectName("RadioGroup1");
@@ -58,6 +59,7 @@ TTimeform::TTimeform(Session& session, UserPrompts& prompts, QWidget* parent)
     layout->addWidget(RadioGroup1);
     layout->addLayout(grid);
     layout->addWidget(okbtn, 0, Qt::AlignHCenter);
+    FixClientSize(this, QSize(242, 195));
 }
 
 void TTimeform::showEvent(QShowEvent* event) {

@@ -38,19 +38,19 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                                     const QModelIndex& index) const {
     const int column = index.column();
     if (column < 0 || column >= static_cast<int>(m_columns.size())) return nullptr;
-    const GridColumnEditor& spec = m_columns[column];
+    const GridColumnEditor& kind = m_columns[column];
     QWidget* editor = nullptr;
-    if (spec.EditorKind == GridColumnEditor::Kind::Number) {
-        auto* field = new NumericField(spec.Rule, parent);
+    if (kind.EditorKind == GridColumnEditor::Kind::Number) {
+        auto* field = new NumericField(kind.Rule, parent);
         field->setFrame(false);
         editor = field;
-    } else if (spec.EditorKind == GridColumnEditor::Kind::Combo) {
+    } else if (kind.EditorKind == GridColumnEditor::Kind::Combo) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setMaxVisibleItems(spec.DropDownCount);
+        combo->setMaxVisibleItems(kind.DropDownCount);
         combo->addItems(m_comboItems);
-        combo->lineEdit()->setMaxLength(spec.MaxLength);
+        combo->lineEdit()->setMaxLength(kind.MaxLength);
         const QPersistentModelIndex cell(index);
         // createEditor is const by the delegate interface; the signal is not.
         auto* self = const_cast<GridDelegate*>(this);

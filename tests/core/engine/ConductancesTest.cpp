@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/engine/Conductances.h"
-#include "core/engine/Mesh.h"
 #include "core/engine/EngineFixture.h"
+#include "core/engine/Mesh.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ TEST(Conductances, DefaultWithoutAirFlow) {
     EXPECT_NEAR(st.HeatConductance[0], 25, 1e-12);
     EXPECT_NEAR(st.HeatConductance[6], 7.692307692308, 1e-12);
     EXPECT_NEAR(st.HeatLink[0], 3.0316, 5e-5);
-    for (int i = 1; i <= 4; ++i) EXPECT_NEAR(st.HeatLink[i], 1.725, 1e-12);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_NEAR(st.HeatLink[i], 1.725, 1e-12);
     EXPECT_NEAR(st.HeatLink[5], 2.3818, 5e-5);
     EXPECT_NEAR(st.VapourConductance[0], 0.016666670, 1e-12);
     EXPECT_NEAR(st.VapourConductance[6], 0.0027777778, 5e-11);
@@ -44,7 +45,8 @@ TEST(Conductances, OutdoorSurfaceTakesItsShareOfRadiation) {
     Session s(KeltraRules());
     DefaultWithFlow(s, 0);
     TSolverState& st = s.Solver;
-    for (int i = 0; i <= 6; ++i) st.Temperature[i] = 0;
+    for (int i = 0; i <= 6; ++i)
+        st.Temperature[i] = 0;
     st.OutdoorTemperature = st.IndoorTemperature = 0;
     st.OutdoorRadiation = 400;
     EXPECT_NEAR(LeftFaceTemperature(st, 1), 400 / 28.45, 1e-12);
@@ -116,9 +118,11 @@ TEST(Conductances, ElementWithoutMeasurableFlow) {
 TEST(Conductances, TinyPressureDifferenceKeepsEveryValueFinite) {
     Session s(KeltraRules());
     DefaultWithFlow(s, 1e-23); // a = 1.29e-20 W/(m2 K)
-    for (int i = 0; i <= 6; ++i) EXPECT_TRUE(std::isfinite(s.Solver.HeatConductance[i])) << i;
+    for (int i = 0; i <= 6; ++i)
+        EXPECT_TRUE(std::isfinite(s.Solver.HeatConductance[i])) << i;
     const double links[] = {3.0316, 1.725, 1.725, 1.725, 1.725, 2.3818};
-    for (int i = 0; i <= 5; ++i) EXPECT_NEAR(s.Solver.HeatLink[i], links[i], 5e-5) << i;
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_NEAR(s.Solver.HeatLink[i], links[i], 5e-5) << i;
 }
 
 TEST(Conductances, FaceValuesWeightTheUpwindNode) {
@@ -135,7 +139,8 @@ TEST(Conductances, FaceValuesWeightTheUpwindNode) {
     EXPECT_DOUBLE_EQ(LeftFaceTemperature(st, 3), (K[3] * T[3] + K[2] * T[2] + a * T[2]) / (K[3] + K[2] + a));
     EXPECT_EQ(RightFaceTemperature(st, 2), LeftFaceTemperature(st, 3));
     EXPECT_DOUBLE_EQ(RightFaceTemperature(st, 5),
-                     (K[5] * T[5] + st.IndoorRadiation + K[6] * st.IndoorTemperature + a * T[5]) / (K[5] + K[6] + a));
+                     (K[5] * T[5] + st.IndoorRadiation + K[6] * st.IndoorTemperature + a * T[5]) /
+                         (K[5] + K[6] + a));
     const auto& Kv = st.VapourConductance;
     const auto& V = st.VapourContent;
     const double q = st.AirFlow;

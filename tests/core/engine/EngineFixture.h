@@ -7,10 +7,10 @@
 // A constant climate from 0 s to `until`: two equal records (the last record only closes the
 // interval of the one before).
 struct ConstantClimate {
-    float Tout = 0, Tin = 20;        // [C]
-    float Iout = 0, Iin = 0;         // [W/m2]
+    float Tout = 0, Tin = 20;          // [C]
+    float Iout = 0, Iin = 0;           // [W/m2]
     float vout = 0.004f, vin = 0.008f; // [kg/m3]
-    float dP = 0;                    // [Pa]
+    float dP = 0;                      // [Pa]
 
     void Apply(TClimateData& c, double until) const {
         c.Count = 2;

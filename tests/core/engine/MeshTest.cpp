@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/engine/EngineFixture.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/Moisture.h"
-#include "core/engine/EngineFixture.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ TEST(InitialiseSolver, DefaultDataSetBuildsFiveCells) {
     const TSolverState& st = s.Solver;
     ASSERT_EQ(st.CellCount, 5);
     const double positions[] = {0, 0.01, 0.03, 0.05, 0.07, 0.09, 0.1};
-    for (int i = 0; i <= 6; ++i) EXPECT_NEAR(st.NodePosition[i], positions[i], 1e-15) << "node " << i;
+    for (int i = 0; i <= 6; ++i)
+        EXPECT_NEAR(st.NodePosition[i], positions[i], 1e-15) << "node " << i;
     for (int k = 1; k <= 5; ++k) {
         EXPECT_DOUBLE_EQ(st.CellWidth[k], 0.02);
         EXPECT_DOUBLE_EQ(st.CellHeatCapacity[k], 20000);
@@ -82,6 +83,30 @@ TEST(InitialiseSolver, SaturationSlopeAtTheWarmerAirInSinglePrecision) {
                          SaturationVapourContent(SaturationCurve::TwoBranch, 19);
     EXPECT_EQ(s.Solver.SaturationSlope, float(slope));
     EXPECT_NEAR(s.Solver.SaturationSlope, 0.00098389, 5e-9);
+}
+
+TEST(InitialiseSolver, AbsorbedRadiationOfRecordOne) {
+    ConstantClimate c;
+    c.Iout = 500;
+    c.Iin = 40;
+    const struct {
+        const char* name;
+        EditionRules rules;
+        double out, in; // absorbed [W/m2]
+    } rows[] = {
+        {"keltra", KeltraRules(), 0.8 * 500, 0.3 * 40},
+        {"classic, single-precision factors", OstrumRules(), double(0.8f) * 500, double(0.3f) * 40},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        Session s(r.rules);
+        LoadDefaultCase(s, c);
+        s.Input.SunAbsorptionOut = 0.8;
+        s.Input.SunAbsorptionIn = 0.3;
+        InitialiseSolver(s);
+        EXPECT_EQ(s.Solver.OutdoorRadiation, r.out);
+        EXPECT_EQ(s.Solver.IndoorRadiation, r.in);
+    }
 }
 
 TEST(InitialiseSolver, FreshStartSetsPointerAndClocksBack) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/engine/EngineFixture.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/OutputFiles.h"
 #include "core/engine/Transport.h"
-#include "core/engine/EngineFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -32,14 +32,19 @@ TEST(PrintOut, LayerMeansAndTheirHumidity) {
         const char* giaStart;
     } rows[] = {
         {"one layer", {0.25}, "1   0.2500  ", "1  25.0000  ", "1,   0.2500,1, "},
-        {"two layers", {0.25, 1.5}, "1   0.2500   1.5000  ", "1  25.0000 100.0000  ", "1,  0.2500,1,   1.5000,1,"},
+        {"two layers",
+         {0.25, 1.5},
+         "1   0.2500   1.5000  ",
+         "1  25.0000 100.0000  ",
+         "1,  0.2500,1,   1.5000,1,"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         Session s(KeltraRules());
         LoadDefaultCase(s);
         s.Input.NumLayers = int(r.w.size());
-        for (std::size_t j = 0; j < r.w.size(); ++j) s.Input.Layer[j + 1].Wstart = r.w[j];
+        for (std::size_t j = 0; j < r.w.size(); ++j)
+            s.Input.Layer[j + 1].Wstart = r.w[j];
         Integrated(s, 600);
         const auto lines = PrintOutLines(s, 1);
         EXPECT_EQ(Line(lines, OutputKind::MOI), r.moi);
@@ -113,7 +118,8 @@ TEST(PrintOut, ClassicIntegralsAreSinglePrecision) {
     LoadDefaultCase(s);
     s.Input.Layer[1].Wstart = 0.1;
     Integrated(s, 0.1);
-    for (int i = 0; i < 9; ++i) AccumulateIntegrals(s.Rules, s.Input, s.Solver);
+    for (int i = 0; i < 9; ++i)
+        AccumulateIntegrals(s.Rules, s.Input, s.Solver);
     const TSolverState& st = s.Solver;
     for (double v : {st.IntegratedTime, st.LayerMoistureIntegral[1], st.IndoorTemperatureIntegral,
                      st.SurfaceHeatFlowIntegral})

@@ -41,9 +41,10 @@ TEST(PrepareRun, RestartQuestions) {
         bool mayRun;
         bool restart;
     } rows[] = {
-        {"finished, Yes", 6048000, false, Answer::Yes, SimulationFinishedQuestion, MsgButtons::YesCancel, true, true},
-        {"finished, Cancel", 6048000, true, Answer::Cancel, SimulationFinishedQuestion, MsgButtons::YesCancel, false,
-         false},
+        {"finished, Yes", 6048000, false, Answer::Yes, SimulationFinishedQuestion, MsgButtons::YesCancel,
+         true, true},
+        {"finished, Cancel", 6048000, true, Answer::Cancel, SimulationFinishedQuestion, MsgButtons::YesCancel,
+         false, false},
         {"changed, Yes", 3600, true, Answer::Yes, InputChangedQuestion, MsgButtons::YesNo, true, true},
         {"changed, No", 3600, true, Answer::No, InputChangedQuestion, MsgButtons::YesNo, true, false},
         {"stopped, unchanged", 3600, false, Answer::Yes, nullptr, MsgButtons::Ok, true, false},
@@ -73,11 +74,13 @@ TEST(PrepareRun, RestartQuestions) {
 }
 
 TEST(PrepareRun, TheTwoQuestionTexts) {
-    EXPECT_STREQ(SimulationFinishedQuestion, "Simulation is finished. Do you want to reset time and output files, and "
-                                             "start calculation from the beginning?");
-    EXPECT_STREQ(InputChangedQuestion,
-                 "Input data might have been changed. Do you want to reset time and start calculation from the "
-                 "beginning?");
+    EXPECT_STREQ(SimulationFinishedQuestion,
+                 "Simulation is finished. Do you want to reset time and output files, and "
+                 "start calculation from the beginning?");
+    EXPECT_STREQ(
+        InputChangedQuestion,
+        "Input data might have been changed. Do you want to reset time and start calculation from the "
+        "beginning?");
 }
 
 TEST(PrepareRun, MissingClimateFileRefusesTheRun) {
@@ -113,8 +116,9 @@ TEST(ResetCalculation, AnsweredNoAndYes) {
 }
 
 TEST(OutputFileNames, InTheOrderTheRunCommandNamesThem) {
-    EXPECT_EQ(OutputFileNames("DEFAULT"), (std::array<std::string, 6>{"DEFAULT.MOI", "DEFAULT.TE2", "DEFAULT.RH",
-                                                                      "DEFAULT.TEM", "DEFAULT.GIA", "DEFAULT.BND"}));
+    EXPECT_EQ(OutputFileNames("DEFAULT"),
+              (std::array<std::string, 6>{"DEFAULT.MOI", "DEFAULT.TE2", "DEFAULT.RH", "DEFAULT.TEM",
+                                          "DEFAULT.GIA", "DEFAULT.BND"}));
 }
 
 } // namespace

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/engine/Conductances.h"
+#include "core/engine/EngineFixture.h"
 #include "core/engine/MaxRHMonitor.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/Moisture.h"
 #include "core/engine/RunLoop.h"
-#include "core/engine/EngineFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -44,7 +44,8 @@ struct CaseRun {
     RunHooks hooks;
     int messages = 0, progress = 0, freshStarts = 0, raised = 0;
 
-    explicit CaseRun(EditionRules rules = KeltraRules(), const ConstantClimate& climate = {}) : s(std::move(rules)) {
+    explicit CaseRun(EditionRules rules = KeltraRules(), const ConstantClimate& climate = {})
+        : s(std::move(rules)) {
         LoadDefaultCase(s, climate);
         s.State.ShowMaxRH = true;
         hooks.LetMessagesThrough = [this] { ++messages; };
@@ -60,7 +61,9 @@ struct CaseRun {
         files.Close();
         return ran;
     }
-    std::vector<std::string> File(const char* extension) const { return Lines(dir.Read("DEFAULT" + std::string(extension))); }
+    std::vector<std::string> File(const char* extension) const {
+        return Lines(dir.Read("DEFAULT" + std::string(extension)));
+    }
 };
 
 TEST(RunSimulation, FirstPrintOutOfTheDefaultRun) {
@@ -71,9 +74,10 @@ TEST(RunSimulation, FirstPrintOutOfTheDefaultRun) {
     // The print-out of the first pass; the final one finds nothing integrated.
     EXPECT_EQ(r.File(".MOI"), (std::vector<std::string>{"", "1   0.0000  "}));
     EXPECT_EQ(r.File(".TEM"), (std::vector<std::string>{"", "1  23.8177   0.0000  23.8177"}));
-    EXPECT_EQ(r.File(".TE2"), (std::vector<std::string>{"", "N:", "5", "x(1..N): ", "0.0100 0.0300 0.0500 0.0700 0.0900 ",
-                                                       "Print, time (s), temperatures T(1..N):",
-                                                       "1        0   9.4325  10.0000  10.0000  10.0000  11.8832"}));
+    EXPECT_EQ(r.File(".TE2"),
+              (std::vector<std::string>{"", "N:", "5", "x(1..N): ", "0.0100 0.0300 0.0500 0.0700 0.0900 ",
+                                        "Print, time (s), temperatures T(1..N):",
+                                        "1        0   9.4325  10.0000  10.0000  10.0000  11.8832"}));
     EXPECT_EQ(r.File(".RH"), (std::vector<std::string>{"1   0.0000  "}));
     EXPECT_EQ(r.File(".GIA"), (std::vector<std::string>{"1,   0.0000,1, 23.8177,1,  0.0000,1, 23.8177"}));
     EXPECT_EQ(r.File(".BND"),
@@ -101,7 +105,8 @@ TEST(RunSimulation, DefaultRunWritesElevenLinesPerFile) {
     }
     EXPECT_EQ(r.File(".MOI").size(), 12u);
     EXPECT_EQ(r.File(".TEM").size(), 12u);
-    for (const char* ext : {".RH", ".GIA", ".BND"}) EXPECT_EQ(r.File(ext).size(), 11u) << ext;
+    for (const char* ext : {".RH", ".GIA", ".BND"})
+        EXPECT_EQ(r.File(ext).size(), 11u) << ext;
     // Messages go through every 1000 steps (from step 0) and after every regular print-out.
     const int steps = r.s.Solver.StepCount;
     EXPECT_EQ(r.messages, (steps - 1) / 1000 + 1 + 10);
@@ -145,7 +150,8 @@ TEST(RunSimulation, PrintIntervalShorterThanFourSteps) {
     r.s.Input.Printinterval = 1000;
     ASSERT_TRUE(r.Go());
     ASSERT_EQ(r.prompts.Messages.size(), 1u);
-    EXPECT_EQ(r.prompts.Messages[0].Text, "Print interval should be at least four times the stable time step.");
+    EXPECT_EQ(r.prompts.Messages[0].Text,
+              "Print interval should be at least four times the stable time step.");
     EXPECT_EQ(r.prompts.Messages[0].Kind, MsgKind::Information);
     EXPECT_EQ(r.prompts.Messages[0].Buttons, MsgButtons::Ok);
     EXPECT_EQ(r.s.Solver.StepCount, 1);
@@ -225,6 +231,18 @@ TEST(RunSimulation, StopsAboveRH999) {
     }
 }
 
+TEST(RunSimulation, ClimateRunningOutIsReportedAndTheRunGoesOn) {
+    CaseRun r(KeltraRules());
+    ConstantClimate{}.Apply(r.s.Climate, 2000); // records at 0 and 2000 s only
+    r.s.Input.Stoptime = 4000;
+    ASSERT_TRUE(r.Go());
+    EXPECT_GE(r.s.State.SimulationTime, 4000);
+    // Past 2000 s the pointer first moves to the last record silently, then beyond it.
+    ASSERT_FALSE(r.prompts.Messages.empty());
+    EXPECT_EQ(r.prompts.Messages[0].Text, "Climate data error, Climate pointer3!");
+    EXPECT_EQ(r.prompts.Messages[0].Buttons, MsgButtons::Ok);
+}
+
 TEST(RunSimulation, OutputFileThatCannotBeCreated) {
     CaseRun r;
     // A folder in the way of the TE2 file.
@@ -238,7 +256,8 @@ TEST(RunSimulation, OutputFileThatCannotBeCreated) {
     EXPECT_TRUE(r.s.State.RestartPending);
     EXPECT_EQ(r.s.Solver.StepCount, 0);
     EXPECT_EQ(r.dir.Read("DEFAULT.MOI"), "old results\r\n") << "no file emptied";
-    EXPECT_FALSE(std::filesystem::exists(r.dir.Path() / "DEFAULT.TEM")) << "files created by the attempt removed";
+    EXPECT_FALSE(std::filesystem::exists(r.dir.Path() / "DEFAULT.TEM"))
+        << "files created by the attempt removed";
     EXPECT_FALSE(r.s.Run.RunActive);
 }
 
@@ -272,6 +291,20 @@ TEST(RunSimulation, ClassicEditionUpdatesCoefficientsOnlyOnAPressureChange) {
     k.s.Input.Stoptime += 20 * 900;
     ASSERT_TRUE(k.Go());
     EXPECT_NE(k.s.Solver.MoistureStepLimit, keltraLimit);
+}
+
+TEST(RunSimulation, StoredLimitTemperatureIsClassicOnly) {
+    for (bool classic : {false, true}) {
+        SCOPED_TRACE(classic ? "ostrum" : "keltra");
+        Session s(classic ? OstrumRules() : KeltraRules());
+        LoadDefaultCase(s);
+        InitialiseSolver(s);
+        UpdateConductances(s.Input, s.Solver);
+        s.Solver.Temperature[5] = 18;
+        s.Solver.StoredLimitTemperature = -3;
+        RefreshStoredLimitTemperature(s);
+        EXPECT_EQ(s.Solver.StoredLimitTemperature, classic ? RightFaceTemperature(s.Solver, 5) : -3);
+    }
 }
 
 TEST(ProgressTexts, SolvingWindowCaptions) {
@@ -320,7 +353,8 @@ TEST(MonitorCells, TracksTheLayerTimeAndPlace) {
     EXPECT_EQ(s.MaxRH.MaxRHLayer, 2);
     EXPECT_EQ(s.MaxRH.MaxRHTime, 7200);
     EXPECT_EQ(s.MaxRH.MaxRHPosition, float(s.Solver.NodePosition[7]));
-    EXPECT_NEAR(s.Solver.VapourContent[7], 0.8 * SaturationVapourContent(SaturationCurve::TwoBranch, 10), 1e-15);
+    EXPECT_NEAR(s.Solver.VapourContent[7], 0.8 * SaturationVapourContent(SaturationCurve::TwoBranch, 10),
+                1e-15);
     // An unchanged humidity raises the single-precision maximum again only if it lies above it.
     s.State.SimulationTime = 9000;
     EXPECT_EQ(MonitorCells(s), 0.8 > double(0.8f));

@@ -6,21 +6,21 @@
 
 #include <cmath>
 
-#include "core/engine/RunLoop.h"
 #include "core/engine/EngineFixture.h"
+#include "core/engine/RunLoop.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct LayerSpec {
+struct WallLayer {
     double length;
     int cells;
     double lambda, capacity, dv;
 };
 
 // A brick-like outer leaf, insulation, an inner board; default films.
-const LayerSpec Wall[] = {
+const WallLayer Wall[] = {
     {0.02, 4, 0.5, 1.0e6, 1e-5},
     {0.05, 5, 0.04, 3.0e4, 2e-5},
     {0.0125, 2, 0.2, 8.0e5, 5e-6},
@@ -33,7 +33,7 @@ void RunToSteadyState(Session& s, const ConstantClimate& climate, double q, doub
     TInputData& in = s.Input;
     in.NumLayers = 3;
     for (int j = 1; j <= 3; ++j) {
-        const LayerSpec& l = Wall[j - 1];
+        const WallLayer& l = Wall[j - 1];
         TLayer& layer = in.Layer[j];
         layer.Length = l.length;
         layer.Cells = l.cells;
@@ -103,7 +103,8 @@ TEST(SteadyState, TemperatureProfileOfALayeredWall) {
         const Resistances r = Profile(s.Input, false);
         ASSERT_EQ(s.Solver.CellCount, 11);
         for (int k = 1; k <= 11; ++k)
-            EXPECT_NEAR(s.Solver.Temperature[k], Exact(-10, 20, a, r.toCentre[k], r.total), 1e-11) << "cell " << k;
+            EXPECT_NEAR(s.Solver.Temperature[k], Exact(-10, 20, a, r.toCentre[k], r.total), 1e-11)
+                << "cell " << k;
     }
 }
 
@@ -124,7 +125,8 @@ TEST(SteadyState, VapourProfileOfAVapourOpenWall) {
         RunToSteadyState(s, c, row.q, 10);
         const Resistances r = Profile(s.Input, true);
         for (int k = 1; k <= 11; ++k) {
-            EXPECT_NEAR(s.Solver.VapourContent[k], Exact(0.004f, 0.006f, row.q, r.toCentre[k], r.total), 1e-15)
+            EXPECT_NEAR(s.Solver.VapourContent[k], Exact(0.004f, 0.006f, row.q, r.toCentre[k], r.total),
+                        1e-15)
                 << "cell " << k;
             EXPECT_NEAR(s.Solver.Temperature[k], 10, 1e-12) << "cell " << k;
         }

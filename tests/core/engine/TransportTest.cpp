@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/climate/ClimateLookup.h"
+#include "core/engine/EngineFixture.h"
 #include "core/engine/MaxRHMonitor.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/Moisture.h"
 #include "core/engine/OutputFiles.h"
 #include "core/engine/Transport.h"
-#include "core/engine/EngineFixture.h"
 #include "support/ScriptedPrompts.h"
 
 namespace {
@@ -51,7 +51,8 @@ TEST(StepLimits, WithoutACellOnTheRightTheLatentTermStillCounts) {
     UpdateCoefficients(s.Rules, s.Input, s.Solver);
     const TSolverState& st = s.Solver;
     const double latent = 2 * 2.5e6 * double(st.SaturationSlope) * (st.CellDv[1] / st.CellWidth[1]);
-    EXPECT_DOUBLE_EQ(st.HeatStepLimit, 0.99 * st.CellHeatCapacity[1] / (st.HeatLink[0] + st.HeatLink[1] + latent));
+    EXPECT_DOUBLE_EQ(st.HeatStepLimit,
+                     0.99 * st.CellHeatCapacity[1] / (st.HeatLink[0] + st.HeatLink[1] + latent));
 }
 
 TEST(StepLimits, ClassicEditionHasNoLatentTermAndAStoredTemperature) {
@@ -66,7 +67,8 @@ TEST(StepLimits, ClassicEditionHasNoLatentTermAndAStoredTemperature) {
     EXPECT_EQ(st.StoredLimitTemperature, 20);
     Session atTwenty(OstrumRules());
     FreshDefault(atTwenty);
-    for (int k = 1; k <= 5; ++k) atTwenty.Solver.Temperature[k] = 20;
+    for (int k = 1; k <= 5; ++k)
+        atTwenty.Solver.Temperature[k] = 20;
     EXPECT_DOUBLE_EQ(MoistureStepLimit(atTwenty.Rules, atTwenty.Solver), st.MoistureStepLimit);
     // keltra takes the highest cell temperature instead.
     EXPECT_NE(MoistureStepLimit(KeltraRules(), st), st.MoistureStepLimit);
@@ -78,10 +80,12 @@ TEST(TransportStep, FirstStepOfTheDefaultRun) {
     FirstStep(s);
     const TSolverState& st = s.Solver;
     EXPECT_NEAR(st.TimeStep, 820.89, 0.005);
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(st.VapourContent[k], 0) << k;
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(st.VapourContent[k], 0) << k;
     EXPECT_NEAR(st.MoistureFlow[1], 6.5958e-6, 5e-10);
     EXPECT_NEAR(st.MoistureFlow[5], 8.8257e-6, 5e-10);
-    for (int k = 2; k <= 4; ++k) EXPECT_EQ(st.MoistureFlow[k], 0) << k;
+    for (int k = 2; k <= 4; ++k)
+        EXPECT_EQ(st.MoistureFlow[k], 0) << k;
     const double w[] = {0, 0.27072, 0, 0, 0, 0.36225};
     const double T[] = {0, 9.4325, 10, 10, 10, 11.8832};
     for (int k = 1; k <= 5; ++k) {
@@ -101,7 +105,8 @@ TEST(TransportStep, ClassicEditionReleasesNoLatentHeat) {
     const TSolverState& st = s.Solver;
     EXPECT_GT(st.MoistureFlow[1], 0);
     EXPECT_GT(st.MoistureContent[1], 0);
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(st.LatentHeat[k], 0) << k;
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(st.LatentHeat[k], 0) << k;
     const auto& U = st.HeatLink;
     EXPECT_DOUBLE_EQ(st.HeatFlow[1], U[0] * (0 - 10.0));
 }
@@ -131,7 +136,8 @@ TEST(TransportStep, EquilibriumStaysPut) {
     c.vout = c.vin = float(0.25 * vs);
     FreshDefault(s, c);
     // On the lower branch RH = w, so this w gives the air's vapour content at 10 C.
-    for (int k = 1; k <= 5; ++k) s.Solver.MoistureContent[k] = double(c.vout) / vs;
+    for (int k = 1; k <= 5; ++k)
+        s.Solver.MoistureContent[k] = double(c.vout) / vs;
     ScriptedPrompts prompts;
     ClimateLookup(s, prompts);
     UpdateCoefficients(s.Rules, s.Input, s.Solver);
