@@ -76,7 +76,10 @@ void TSolveForm::FormActivate() {
     m_s.Run.RunActive = true;
 
     RunHooks hooks;
-    hooks.LetMessagesThrough = [] { QCoreApplication::processEvents(); };
+    hooks.LetMessagesThrough = [this] {
+        ShowMaxRHIfRaised();
+        QCoreApplication::processEvents();
+    };
     // Called as the loop begins and as it ends: the progress timer runs in between.
     hooks.ShowProgress = [this] {
         if (Timer2->isActive())
@@ -86,12 +89,24 @@ void TSolveForm::FormActivate() {
         ShowProgress();
         m_views.UpdateProfileChart();
     };
-    hooks.FreshStart = [this] { m_views.FreshStart(); };
-    hooks.MaxRHRaised = [this] { m_views.MaxRHRaised(); };
+    hooks.FreshStart = [this] {
+        m_maxRHRaised = false;
+        m_views.FreshStart();
+    };
+    // The maximum can rise in almost every step; the window is only seen when messages go
+    // through, so it is brought up to date just before that.
+    hooks.MaxRHRaised = [this] { m_maxRHRaised = true; };
     RunSimulation(m_s, *m_files, m_prompts, hooks);
+    ShowMaxRHIfRaised();
     Timer2->stop();
     m_s.Run.RunActive = false;
     if (isVisible()) Timer1->start(); // after Stop the window has already closed
+}
+
+void TSolveForm::ShowMaxRHIfRaised() {
+    if (!m_maxRHRaised) return;
+    m_maxRHRaised = false;
+    m_views.MaxRHRaised();
 }
 
 void TSolveForm::Button1Click() {

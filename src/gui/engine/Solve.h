@@ -59,4 +59,7 @@ private:
     SolveViews m_views;
     OutputFiles* m_files = nullptr;
     bool m_activationPending = false;
+    bool m_maxRHRaised = false; // a new maximum not yet shown
+
+    void ShowMaxRHIfRaised();
 };

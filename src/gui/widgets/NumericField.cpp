@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QTimer>
 #include <QValidator>
 
@@ -30,7 +31,9 @@ private:
 NumericField::NumericField(QWidget* parent) : NumericField(NumericFieldRule{}, parent) {}
 
 NumericField::NumericField(const NumericFieldRule& rule, QWidget* parent) : QLineEdit(parent), m_rule(rule) {
-    setValidator(new MaskValidator(m_rule, this));
+    auto* validator = new MaskValidator(m_rule, this);
+    validator->setLocale(QLocale::c());
+    setValidator(validator);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setContextMenuPolicy(Qt::NoContextMenu);
 }

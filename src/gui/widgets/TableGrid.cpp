@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include "gui/widgets/NumericField.h"
 
@@ -38,19 +38,19 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                                     const QModelIndex& index) const {
     const int column = index.column();
     if (column < 0 || column >= static_cast<int>(m_columns.size())) return nullptr;
-    const GridColumnEditor& kind = m_columns[column];
+    const GridColumnEditor& editorKind = m_columns[column];
     QWidget* editor = nullptr;
-    if (kind.EditorKind == GridColumnEditor::Kind::Number) {
-        auto* field = new NumericField(kind.Rule, parent);
+    if (editorKind.EditorKind == GridColumnEditor::Kind::Number) {
+        auto* field = new NumericField(editorKind.Rule, parent);
         field->setFrame(false);
         editor = field;
-    } else if (kind.EditorKind == GridColumnEditor::Kind::Combo) {
+    } else if (editorKind.EditorKind == GridColumnEditor::Kind::Combo) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setMaxVisibleItems(kind.DropDownCount);
+        combo->setMaxVisibleItems(editorKind.DropDownCount);
         combo->addItems(m_comboItems);
-        combo->lineEdit()->setMaxLength(kind.MaxLength);
+        combo->lineEdit()->setMaxLength(editorKind.MaxLength);
         const QPersistentModelIndex cell(index);
         // createEditor is const by the delegate interface; the signal is not.
         auto* self = const_cast<GridDelegate*>(this);
@@ -188,7 +188,8 @@ void TableGrid::LockFirstColumn() {
 
 void TableGrid::UpdateLockedColumn() {
     if (!m_locked) return;
-    for (int c = 1; c < model()->columnCount(); ++c) m_locked->setColumnHidden(c, true);
+    for (int c = 1; c < model()->columnCount(); ++c)
+        m_locked->setColumnHidden(c, true);
     m_locked->setColumnWidth(0, columnWidth(0));
     m_locked->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
     m_locked->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());

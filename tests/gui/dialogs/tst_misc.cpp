@@ -37,7 +37,7 @@ void TestMisc::nearZeroResistance_data() {
     QTest::addColumn<bool>("closes");
     QTest::addColumn<double>("stored");
     QTest::newRow("0") << "0" << false << 1e10;
-    QTest::newRow("0.0005 rounds to 0.001") << "0.0005" << false << 1e10;
+    QTest::newRow("0.0005 takes three decimals only") << "0.0005" << false << 1e10;
     QTest::newRow("-0.0005") << "-0.0005" << false << 1e10;
     QTest::newRow("0.002") << "0.002" << true << 2000.0;
     QTest::newRow("-0.002") << "-0.002" << true << -2000.0;
