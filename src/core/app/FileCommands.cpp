@@ -48,8 +48,7 @@ std::string ClimateFileCaption(const TInputData& in) {
     return "Change climate file - [" + in.ClimateFileName + "]";
 }
 
-std::optional<std::string> ChooseFileFollowingFolder(UserPrompts& prompts,
-                                                     const FileDialogOptions& options) {
+std::optional<std::string> ChooseFileFollowingFolder(UserPrompts& prompts, const FileDialogOptions& options) {
     auto chosen = prompts.ChooseFile(options);
     if (!chosen) return chosen;
     const std::filesystem::path folder = std::filesystem::absolute(*chosen).parent_path();
@@ -123,8 +122,10 @@ bool DataFileCommands::SaveFirstIfWanted() {
         m_s.State.SaveCompleted = true;
         Save();
         return m_s.State.SaveCompleted;
-    case Answer::No: return true;
-    default: return false;
+    case Answer::No:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -178,7 +179,9 @@ bool DataFileCommands::CloseQuery() {
         m_s.State.SaveCompleted = true;
         Save();
         return m_s.State.SaveCompleted;
-    case Answer::No: return true;
-    default: return false;
+    case Answer::No:
+        return true;
+    default:
+        return false;
     }
 }

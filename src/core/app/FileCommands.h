@@ -31,8 +31,7 @@ std::string ClimateFileCaption(const TInputData& in); // "Change climate file - 
 
 // A file dialog whose confirmed choice also moves the working directory to the chosen folder,
 // as the file dialogs of the original platform do; output files follow it.
-std::optional<std::string> ChooseFileFollowingFolder(UserPrompts& prompts,
-                                                     const FileDialogOptions& options);
+std::optional<std::string> ChooseFileFollowingFolder(UserPrompts& prompts, const FileDialogOptions& options);
 
 // The output name taken from a chosen path: the upper-cased file-name part up to its first ".".
 std::string OutputNameFromPath(const std::string& path);

@@ -25,7 +25,8 @@ ProfileChartData BuildProfileChart(const Session& s, const ProfileCurveChoice& c
         d.LeftAxisTitle = "Temperatures (°C)";
         if (haveMesh) {
             d.Temperature.push_back({st.NodePosition[0], LeftFaceTemperature(st, 1)});
-            for (int i = 1; i <= n; ++i) d.Temperature.push_back({st.NodePosition[i], st.Temperature[i]});
+            for (int i = 1; i <= n; ++i)
+                d.Temperature.push_back({st.NodePosition[i], st.Temperature[i]});
             d.Temperature.push_back({st.NodePosition[n + 1], RightFaceTemperature(st, n)});
         }
     }
@@ -33,12 +34,14 @@ ProfileChartData BuildProfileChart(const Session& s, const ProfileCurveChoice& c
         d.RHVisible = true;
         d.RightAxisTitle = "RH (%)";
         if (haveMesh) {
-            d.RH.push_back({st.NodePosition[0], 100 * LeftFaceVapourContent(st, 1) /
-                                                    SaturationVapourContent(curve, LeftFaceTemperature(st, 1))});
+            d.RH.push_back(
+                {st.NodePosition[0], 100 * LeftFaceVapourContent(st, 1) /
+                                         SaturationVapourContent(curve, LeftFaceTemperature(st, 1))});
             for (int i = 1; i <= n; ++i)
                 d.RH.push_back({st.NodePosition[i], 100 * RelativeHumidity(st, i, st.MoistureContent[i])});
-            d.RH.push_back({st.NodePosition[n + 1], 100 * RightFaceVapourContent(st, n) /
-                                                        SaturationVapourContent(curve, RightFaceTemperature(st, n))});
+            d.RH.push_back(
+                {st.NodePosition[n + 1], 100 * RightFaceVapourContent(st, n) /
+                                             SaturationVapourContent(curve, RightFaceTemperature(st, n))});
         }
     }
     if (choice.Vapour) {
@@ -46,7 +49,8 @@ ProfileChartData BuildProfileChart(const Session& s, const ProfileCurveChoice& c
         d.LeftAxisTitle += "      v (g/m³)";
         if (haveMesh) {
             d.Vapour.push_back({st.NodePosition[0], 1000 * LeftFaceVapourContent(st, 1)});
-            for (int i = 1; i <= n; ++i) d.Vapour.push_back({st.NodePosition[i], 1000 * st.VapourContent[i]});
+            for (int i = 1; i <= n; ++i)
+                d.Vapour.push_back({st.NodePosition[i], 1000 * st.VapourContent[i]});
             d.Vapour.push_back({st.NodePosition[n + 1], 1000 * RightFaceVapourContent(st, n)});
         }
     }
@@ -56,14 +60,16 @@ ProfileChartData BuildProfileChart(const Session& s, const ProfileCurveChoice& c
 std::vector<double> MeshLinePositions(const TSolverState& st) {
     std::vector<double> xs{0.0};
     double x = 0;
-    for (int i = 1; i <= st.CellCount && i <= MaxCells; ++i) xs.push_back(x += st.CellWidth[i]);
+    for (int i = 1; i <= st.CellCount && i <= MaxCells; ++i)
+        xs.push_back(x += st.CellWidth[i]);
     return xs;
 }
 
 std::vector<double> LayerLinePositions(const TInputData& in) {
     std::vector<double> xs{0.0};
     double x = 0;
-    for (int j = 1; j <= in.NumLayers && j <= MaxLayers; ++j) xs.push_back(x += in.Layer[j].Length);
+    for (int j = 1; j <= in.NumLayers && j <= MaxLayers; ++j)
+        xs.push_back(x += in.Layer[j].Length);
     return xs;
 }
 
@@ -84,7 +90,8 @@ std::vector<std::string> LegendValueTexts(const std::vector<ChartPoint>& points)
     std::vector<std::string> texts;
     for (const auto& p : points) {
         std::string t = FormatFixed(p.Y, 0, 3);
-        while (t.back() == '0') t.pop_back();
+        while (t.back() == '0')
+            t.pop_back();
         if (t.back() == '.') t.pop_back();
         if (t == "-0") t = "0";
         texts.push_back(t);

@@ -29,8 +29,7 @@
 
 TMainForm::TMainForm(Session& s, UserPrompts& prompts, QWidget* parent)
     : QMainWindow(parent), m_s(s), m_prompts(prompts),
-      m_commands(s, prompts,
-                 FileCommandViews{[] {}, [this] { ResetWindows(); }, [this] { ShowState(); }}) {
+      m_commands(s, prompts, FileCommandViews{[] {}, [this] { ResetWindows(); }, [this] { ShowState(); }}) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Keltra"));
     resize(544, 375);
@@ -121,13 +120,14 @@ void TMainForm::CreateMenu() {
     About1->setObjectName(QStringLiteral("About1"));
 
     // The climate commands, the material list and the output viewer are not offered yet.
-    for (QAction* a : {Climatefile1, Validate1, Viewclimatefile1, Viewclimatefilechart1, Editmateriallist1,
-                       Viewmoisturefile1, ViewtemperaturefileTEM1, ViewtemperaturefileTE21, ViewRHfileRH1,
-                       ViewBND1})
+    for (QAction* a :
+         {Climatefile1, Validate1, Viewclimatefile1, Viewclimatefilechart1, Editmateriallist1,
+          Viewmoisturefile1, ViewtemperaturefileTEM1, ViewtemperaturefileTE21, ViewRHfileRH1, ViewBND1})
         a->setEnabled(false);
 
     // F9 and F10 work from every window of the program's main window, menus closed or not.
-    for (QAction* a : {solveA, Solve2}) a->setShortcutContext(Qt::WindowShortcut);
+    for (QAction* a : {solveA, Solve2})
+        a->setShortcutContext(Qt::WindowShortcut);
 }
 
 void TMainForm::FormCreate() {
@@ -192,7 +192,8 @@ void TMainForm::ConnectCommands() {
     connect(Surfaceproperties1, &QAction::triggered, this, &TMainForm::Surfaceproperties1Click);
     connect(Moisturesupply1, &QAction::triggered, this, &TMainForm::Moisturesupply1Click);
     connect(Miscellaneousdata1, &QAction::triggered, this, &TMainForm::Miscellaneousdata1Click);
-    connect(Simulationandprintingtime1, &QAction::triggered, this, &TMainForm::Simulationandprintingtime1Click);
+    connect(Simulationandprintingtime1, &QAction::triggered, this,
+            &TMainForm::Simulationandprintingtime1Click);
     connect(Useannualcyclicclimate1, &QAction::triggered, this, &TMainForm::Useannualcyclicclimate1Click);
     connect(solveA, &QAction::triggered, this, &TMainForm::solveAClick);
     connect(Solve2, &QAction::triggered, this, &TMainForm::Solve2Click);
@@ -254,11 +255,21 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 // ---- File ----
 
-void TMainForm::New1Click() { m_commands.New(); }
-void TMainForm::Open1Click() { m_commands.Open(); }
-void TMainForm::Save1Click() { m_commands.Save(); }
-void TMainForm::SaveAs1Click() { m_commands.SaveAs(); }
-void TMainForm::Exit1Click() { close(); }
+void TMainForm::New1Click() {
+    m_commands.New();
+}
+void TMainForm::Open1Click() {
+    m_commands.Open();
+}
+void TMainForm::Save1Click() {
+    m_commands.Save();
+}
+void TMainForm::SaveAs1Click() {
+    m_commands.SaveAs();
+}
+void TMainForm::Exit1Click() {
+    close();
+}
 
 // ---- Input ----
 
@@ -274,12 +285,24 @@ void TMainForm::RunInputCommand(QDialog* dialog, bool hideChartFirst) {
     UpdateTitle();
 }
 
-void TMainForm::LayersClick() { RunInputCommand(LayersForm, true); }
-void TMainForm::MoistureData1Click() { RunInputCommand(MoistureForm, true); }
-void TMainForm::Surfaceproperties1Click() { RunInputCommand(FilmForm, false); }
-void TMainForm::Moisturesupply1Click() { RunInputCommand(MoistureSupplyForm, false); }
-void TMainForm::Miscellaneousdata1Click() { RunInputCommand(Miscellaneous, false); }
-void TMainForm::Simulationandprintingtime1Click() { RunInputCommand(Timeform, false); }
+void TMainForm::LayersClick() {
+    RunInputCommand(LayersForm, true);
+}
+void TMainForm::MoistureData1Click() {
+    RunInputCommand(MoistureForm, true);
+}
+void TMainForm::Surfaceproperties1Click() {
+    RunInputCommand(FilmForm, false);
+}
+void TMainForm::Moisturesupply1Click() {
+    RunInputCommand(MoistureSupplyForm, false);
+}
+void TMainForm::Miscellaneousdata1Click() {
+    RunInputCommand(Miscellaneous, false);
+}
+void TMainForm::Simulationandprintingtime1Click() {
+    RunInputCommand(Timeform, false);
+}
 
 void TMainForm::Useannualcyclicclimate1Click() {
     // The item has already toggled its check mark.
@@ -322,9 +345,13 @@ void TMainForm::WarncalculationifRHClick() {
         WarningForm->hide();
 }
 
-void TMainForm::StopcalculationifRHClick() { m_s.State.StopAtRH100 = StopcalculationifRH->isChecked(); }
+void TMainForm::StopcalculationifRHClick() {
+    m_s.State.StopAtRH100 = StopcalculationifRH->isChecked();
+}
 
-void TMainForm::Resettime1Click() { ResetCalculation(m_s, m_prompts); }
+void TMainForm::Resettime1Click() {
+    ResetCalculation(m_s, m_prompts);
+}
 
 // ---- Output ----
 
@@ -337,4 +364,6 @@ void TMainForm::Outputfilename1Click() {
     if (ChangeOutputName(m_s, m_prompts)) UpdateTitle();
 }
 
-void TMainForm::About1Click() { AboutBox->exec(); }
+void TMainForm::About1Click() {
+    AboutBox->exec();
+}

@@ -9,19 +9,26 @@ namespace {
 
 QMessageBox::Icon IconOf(MsgKind kind) {
     switch (kind) {
-    case MsgKind::Information: return QMessageBox::Information;
-    case MsgKind::Confirmation: return QMessageBox::Question;
-    case MsgKind::Warning: return QMessageBox::Warning;
+    case MsgKind::Information:
+        return QMessageBox::Information;
+    case MsgKind::Confirmation:
+        return QMessageBox::Question;
+    case MsgKind::Warning:
+        return QMessageBox::Warning;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons ButtonsOf(MsgButtons buttons) {
     switch (buttons) {
-    case MsgButtons::Ok: return QMessageBox::Ok;
-    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MsgButtons::YesCancel: return QMessageBox::Yes | QMessageBox::Cancel;
+    case MsgButtons::Ok:
+        return QMessageBox::Ok;
+    case MsgButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesCancel:
+        return QMessageBox::Yes | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -38,28 +45,32 @@ QString FilterText(const std::pair<std::string, std::string>& filter) {
 } // namespace
 
 Answer QtUserPrompts::Show(MsgKind kind, const std::string& text, MsgButtons buttons) {
-    QMessageBox box(IconOf(kind), QStringLiteral("Keltra"), QString::fromStdString(text),
-                    ButtonsOf(buttons), m_parent);
+    QMessageBox box(IconOf(kind), QStringLiteral("Keltra"), QString::fromStdString(text), ButtonsOf(buttons),
+                    m_parent);
     // Escape and the close box answer Cancel where it is offered; an OK box only has OK.
     if (buttons == MsgButtons::YesNoCancel || buttons == MsgButtons::YesCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     else if (buttons == MsgButtons::Ok)
         box.setEscapeButton(QMessageBox::Ok);
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return buttons == MsgButtons::Ok ? Answer::Ok : Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return buttons == MsgButtons::Ok ? Answer::Ok : Answer::Cancel;
     }
 }
 
 std::optional<std::string> QtUserPrompts::ChooseFile(const FileDialogOptions& options) {
     QFileDialog dialog(m_parent, QString::fromStdString(options.Title));
     dialog.setAcceptMode(options.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(options.Save || !options.MustExist ? QFileDialog::AnyFile
-                                                          : QFileDialog::ExistingFile);
+    dialog.setFileMode(options.Save || !options.MustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QStringList filters;
-    for (const auto& f : options.Filters) filters << FilterText(f);
+    for (const auto& f : options.Filters)
+        filters << FilterText(f);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!options.DefaultExtension.empty())
         dialog.setDefaultSuffix(QString::fromStdString(options.DefaultExtension));

@@ -45,7 +45,9 @@ void WallPicture::paintEvent(QPaintEvent*) {
     }
 
     // A winter temperature profile: steep through the insulation, flat in the masonry.
-    auto at = [&](double fx, double fy) { return QPointF(r.left() + fx * r.width(), top + fy * (bottom - top)); };
+    auto at = [&](double fx, double fy) {
+        return QPointF(r.left() + fx * r.width(), top + fy * (bottom - top));
+    };
     QPainterPath profile(at(0.05, 0.85));
     profile.lineTo(at(0.30, 0.80));
     profile.lineTo(at(0.34, 0.78));

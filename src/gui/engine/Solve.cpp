@@ -5,6 +5,50 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace {
+
+// Qt's drawing code may use AVX and return with the upper halves of the vector registers
+// still in use; the engine's SSE arithmetic then pays a state-transition penalty on every
+// call into the maths library (about ten times slower runs, measured). Clearing them each
+// time the loop takes over again keeps a run as fast as without windows.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx"))) void ZeroUpperVectorHalves() {
+    __builtin_ia32_vzeroupper();
+}
+void ResumeEngine() {
+    if (__builtin_cpu_supports("avx")) ZeroUpperVectorHalves();
+}
+#else
+void ResumeEngine() {}
+#endif
+
+// Lets pending window messages through and hands the processor back to the run.
+void LetMessagesThrough() {
+    QCoreApplication::processEvents();
+    ResumeEngine();
+}
+
+// Message boxes shown from inside the run hand the processor back in the same way.
+class ResumingPrompts : public UserPrompts {
+public:
+    explicit ResumingPrompts(UserPrompts& inner) : m_inner(inner) {}
+    Answer Show(MsgKind kind, const std::string& text, MsgButtons buttons) override {
+        const Answer a = m_inner.Show(kind, text, buttons);
+        ResumeEngine();
+        return a;
+    }
+    std::optional<std::string> ChooseFile(const FileDialogOptions& options) override {
+        auto chosen = m_inner.ChooseFile(options);
+        ResumeEngine();
+        return chosen;
+    }
+
+private:
+    UserPrompts& m_inner;
+};
+
+} // namespace
+
 TSolveForm::TSolveForm(Session& s, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -33,7 +77,8 @@ TSolveForm::TSolveForm(Session& s, UserPrompts& prompts, QWidget* parent)
     time1 = label("time1", "time1", 48, 40);
     Label3 = label("Label3", "Time step:", 8, 56);
     dtstring = label("dtstring", "dtstring", 80, 56);
-    for (QLabel* l : {Label1, Iterations, Label2, Label3}) l->adjustSize();
+    for (QLabel* l : {Label1, Iterations, Label2, Label3})
+        l->adjustSize();
 
     Button1 = new QPushButton(QStringLiteral("Stop"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -72,13 +117,13 @@ void TSolveForm::FormActivate() {
     m_s.Run.StopRequested = false;
     Timer1->stop();
     Button1->setText(QStringLiteral("Cancel"));
-    QCoreApplication::processEvents();
+    LetMessagesThrough();
     m_s.Run.RunActive = true;
 
     RunHooks hooks;
     hooks.LetMessagesThrough = [this] {
         ShowMaxRHIfRaised();
-        QCoreApplication::processEvents();
+        LetMessagesThrough();
     };
     // Called as the loop begins and as it ends: the progress timer runs in between.
     hooks.ShowProgress = [this] {
@@ -88,15 +133,19 @@ void TSolveForm::FormActivate() {
             Timer2->start();
         ShowProgress();
         m_views.UpdateProfileChart();
+        ResumeEngine();
     };
     hooks.FreshStart = [this] {
         m_maxRHRaised = false;
         m_views.FreshStart();
+        ResumeEngine();
     };
     // The maximum can rise in almost every step; the window is only seen when messages go
     // through, so it is brought up to date just before that.
     hooks.MaxRHRaised = [this] { m_maxRHRaised = true; };
-    RunSimulation(m_s, *m_files, m_prompts, hooks);
+    ResumingPrompts prompts(m_prompts);
+    ResumeEngine();
+    RunSimulation(m_s, *m_files, prompts, hooks);
     ShowMaxRHIfRaised();
     Timer2->stop();
     m_s.Run.RunActive = false;
@@ -115,7 +164,9 @@ void TSolveForm::Button1Click() {
     done(QDialog::Rejected);
 }
 
-void TSolveForm::reject() { Button1Click(); }
+void TSolveForm::reject() {
+    Button1Click();
+}
 
 void TSolveForm::Timer1Timer() {
     Timer1->stop();
@@ -126,7 +177,7 @@ void TSolveForm::Timer2Timer() {
     RefreshStoredLimitTemperature(m_s);
     ShowProgress();
     m_views.UpdateProfileChart();
-    QCoreApplication::processEvents();
+    LetMessagesThrough();
 }
 
 void TSolveForm::ShowProgress() {

@@ -23,7 +23,8 @@
 // so it is part of the chart's scene and of everything rendered from it.
 class ChartLineOverlay : public QGraphicsObject {
 public:
-    ChartLineOverlay(const TTempForm& form, QChart* chart) : QGraphicsObject(chart), m_form(form), m_chart(chart) {
+    ChartLineOverlay(const TTempForm& form, QChart* chart)
+        : QGraphicsObject(chart), m_form(form), m_chart(chart) {
         setZValue(100);
     }
     void PlotAreaMoved() { prepareGeometryChange(); }
@@ -34,7 +35,8 @@ public:
         p->setRenderHint(QPainter::Antialiasing, false);
         if (m_form.Showmesh1->isChecked()) {
             p->setPen(QPen(QColor(255, 0, 255), 1));
-            for (double x : m_form.MeshLineColumns()) p->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+            for (double x : m_form.MeshLineColumns())
+                p->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         }
         if (m_form.Showlayers1->isChecked()) {
             p->setPen(QPen(QColor(128, 0, 128), 3, Qt::SolidLine, Qt::FlatCap));
@@ -58,13 +60,15 @@ public:
     void SetLines(const std::vector<std::string>& lines, const QColor& colour) {
         prepareGeometryChange();
         m_lines.clear();
-        for (const auto& l : lines) m_lines << QString::fromStdString(l);
+        for (const auto& l : lines)
+            m_lines << QString::fromStdString(l);
         m_colour = colour;
     }
     qreal Width() const {
         QFontMetricsF fm(m_chart->legend()->font());
         qreal w = 0;
-        for (const auto& l : m_lines) w = std::max(w, fm.horizontalAdvance(l));
+        for (const auto& l : m_lines)
+            w = std::max(w, fm.horizontalAdvance(l));
         return w + 16;
     }
     QRectF boundingRect() const override {
@@ -107,7 +111,8 @@ QString TitleText(const std::string& text) {
 QList<QPointF> ToPoints(const std::vector<ChartPoint>& points) {
     QList<QPointF> list;
     list.reserve(static_cast<qsizetype>(points.size()));
-    for (const auto& p : points) list.append(QPointF(p.X, p.Y));
+    for (const auto& p : points)
+        list.append(QPointF(p.X, p.Y));
     return list;
 }
 
@@ -130,7 +135,8 @@ bool DataRange(std::initializer_list<const QLineSeries*> series, bool horizontal
 // Labels every 0.01 m at least, coarser when that would crowd the axis.
 double BottomTickInterval(double span) {
     double step = 0.01;
-    for (int i = 0; span / step > 12 && i < 30; ++i) step *= (i % 3 == 1) ? 2.5 : 2;
+    for (int i = 0; span / step > 12 && i < 30; ++i)
+        step *= (i % 3 == 1) ? 2.5 : 2;
     return step;
 }
 
@@ -174,8 +180,10 @@ TTempForm::TTempForm(const Session& s, QWidget* parent) : QMainWindow(parent, Qt
         QValueAxis* axis;
     };
     const Look looks[] = {
-        {"Series1", "Temp (°C)", Qt::red, Qt::SolidLine, QScatterSeries::MarkerShapeRectangle, 3, Qt::red, LeftAxis},
-        {"Series2", "RH (%)", Qt::blue, Qt::DotLine, QScatterSeries::MarkerShapeTriangle, 7, Qt::blue, RightAxis},
+        {"Series1", "Temp (°C)", Qt::red, Qt::SolidLine, QScatterSeries::MarkerShapeRectangle, 3, Qt::red,
+         LeftAxis},
+        {"Series2", "RH (%)", Qt::blue, Qt::DotLine, QScatterSeries::MarkerShapeTriangle, 7, Qt::blue,
+         RightAxis},
         {"Series3", "v (g/m³)", QColor(0, 0, 65), Qt::DashDotLine, QScatterSeries::MarkerShapeCircle, 7,
          QColor(0, 128, 64), LeftAxis},
     };
@@ -200,7 +208,8 @@ TTempForm::TTempForm(const Session& s, QWidget* parent) : QMainWindow(parent, Qt
         Chart1->addSeries(marks);
         marks->attachAxis(BottomAxis);
         marks->attachAxis(l.axis);
-        for (QLegendMarker* m : Chart1->legend()->markers(marks)) m->setVisible(false);
+        for (QLegendMarker* m : Chart1->legend()->markers(marks))
+            m->setVisible(false);
         m_marks[i] = marks;
     }
     Series1 = made[0];
@@ -238,7 +247,8 @@ TTempForm::TTempForm(const Session& s, QWidget* parent) : QMainWindow(parent, Qt
     file->addSeparator();
     Exit1 = addItem(file, "Exit1", "E&xit");
     // Export, printing and the chart editor are not offered yet.
-    for (QAction* a : {Copytoclipboard1, SaveasmetafileEMF1, Printpreview1, PrintSetup1}) a->setEnabled(false);
+    for (QAction* a : {Copytoclipboard1, SaveasmetafileEMF1, Printpreview1, PrintSetup1})
+        a->setEnabled(false);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     ShowTemperatures1 = AddCheck(options, "ShowTemperatures1", "Show Temperatures", true);
@@ -315,8 +325,10 @@ void TTempForm::UpdateProfileChart() {
 
 void TTempForm::ClearChart() {
     m_data = ProfileChartData{};
-    for (QLineSeries* s : {Series1, Series2, Series3}) s->clear();
-    for (QScatterSeries* s : m_marks) s->clear();
+    for (QLineSeries* s : {Series1, Series2, Series3})
+        s->clear();
+    for (QScatterSeries* s : m_marks)
+        s->clear();
     Chart1->setTitle(QString());
     ApplyLegend();
     m_lines->update();
@@ -374,7 +386,7 @@ void TTempForm::ApplyLegend() {
     m_values->setVisible(values);
     QMargins margins = Chart1->margins();
     margins.setRight(values ? static_cast<int>(m_values->Width()) + 16 : 20);
-    Chart1->setMargins(margins);
+    if (margins != Chart1->margins()) Chart1->setMargins(margins);
 }
 
 void TTempForm::ApplyBackground() {
@@ -394,23 +406,47 @@ std::vector<double> TTempForm::Columns(const std::vector<double>& xs) const {
     return LinePixelColumns(xs, BottomAxis->min(), BottomAxis->max(), area.left(), area.right());
 }
 
-std::vector<double> TTempForm::LayerLineColumns() const { return Columns(LayerLinePositions(m_s.Input)); }
-std::vector<double> TTempForm::MeshLineColumns() const { return Columns(MeshLinePositions(m_s.Solver)); }
+std::vector<double> TTempForm::LayerLineColumns() const {
+    return Columns(LayerLinePositions(m_s.Input));
+}
+std::vector<double> TTempForm::MeshLineColumns() const {
+    return Columns(MeshLinePositions(m_s.Solver));
+}
 
-void TTempForm::Exit1Click() { close(); }
+void TTempForm::Exit1Click() {
+    close();
+}
 
-void TTempForm::ShowTemperatures1Click() { UpdateProfileChart(); }
-void TTempForm::ShowRH1Click() { UpdateProfileChart(); }
-void TTempForm::Showv1Click() { UpdateProfileChart(); }
-void TTempForm::Legendsvisible1Click() { ApplyLegend(); }
-void TTempForm::Showbaseloadvalues1Click() { ApplyLegend(); }
-void TTempForm::Usefixedscale1Click() { ApplyScale(); }
-void TTempForm::Showlayers1Click() { m_lines->update(); }
-void TTempForm::Showmesh1Click() { m_lines->update(); }
+void TTempForm::ShowTemperatures1Click() {
+    UpdateProfileChart();
+}
+void TTempForm::ShowRH1Click() {
+    UpdateProfileChart();
+}
+void TTempForm::Showv1Click() {
+    UpdateProfileChart();
+}
+void TTempForm::Legendsvisible1Click() {
+    ApplyLegend();
+}
+void TTempForm::Showbaseloadvalues1Click() {
+    ApplyLegend();
+}
+void TTempForm::Usefixedscale1Click() {
+    ApplyScale();
+}
+void TTempForm::Showlayers1Click() {
+    m_lines->update();
+}
+void TTempForm::Showmesh1Click() {
+    m_lines->update();
+}
 
 void TTempForm::Resetchart1Click() {
     Chart1->zoomReset();
     ApplyScale();
 }
 
-void TTempForm::Blue1Click() { ApplyBackground(); }
+void TTempForm::Blue1Click() {
+    ApplyBackground();
+}

@@ -6,8 +6,8 @@
 #include "core/engine/MaxRHMonitor.h"
 
 TWarningForm::TWarningForm(const MaxRHRecord& record, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_record(record) {
     setObjectName(QStringLiteral("WarningForm"));
     setWindowTitle(QStringLiteral("Max RH in layers"));

@@ -126,8 +126,8 @@ TEST_F(FileCommandsTest, NewAsksBeforeReplacingAChangedDataSet) {
         DataFileCommands commands(s, prompts, views);
         commands.New();
 
-        EXPECT_EQ(prompts.Texts(), r.asked ? std::vector<std::string>{"Save current data?"}
-                                           : std::vector<std::string>{});
+        EXPECT_EQ(prompts.Texts(),
+                  r.asked ? std::vector<std::string>{"Save current data?"} : std::vector<std::string>{});
         if (r.asked) {
             EXPECT_EQ(prompts.Messages[0].Kind, MsgKind::Information);
             EXPECT_EQ(prompts.Messages[0].Buttons, MsgButtons::YesNoCancel);
@@ -249,7 +249,8 @@ TEST_F(FileCommandsTest, SaveAsThenSaveWritesWithoutADialog) {
     EXPECT_EQ(d.Title, "Save data file");
     EXPECT_EQ(d.DefaultExtension, "dat");
     EXPECT_TRUE(d.OverwritePrompt);
-    EXPECT_EQ(d.Filters, (std::vector<std::pair<std::string, std::string>>{{"OSTRUM input data file", "*.dat"}}));
+    EXPECT_EQ(d.Filters,
+              (std::vector<std::pair<std::string, std::string>>{{"OSTRUM input data file", "*.dat"}}));
     EXPECT_FALSE(s.State.SaveCompleted);
     EXPECT_FALSE(s.State.DataSaved);
     EXPECT_EQ(s.State.CurrentFileName, "UNTITLED.DAT");

@@ -10,11 +10,8 @@ TEST(ProfileChartData, TitleRoundsDaysAndHoursHalfToEven) {
         double t;
         const char* title;
     } rows[] = {
-        {0, "t=0 days  (0 h)"},
-        {90000, "t=1 days  (25 h)"},
-        {129600, "t=2 days  (36 h)"},
-        {216000, "t=2 days  (60 h)"},
-        {6048000, "t=70 days  (1680 h)"},
+        {0, "t=0 days  (0 h)"},       {90000, "t=1 days  (25 h)"},      {129600, "t=2 days  (36 h)"},
+        {216000, "t=2 days  (60 h)"}, {6048000, "t=70 days  (1680 h)"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.t);

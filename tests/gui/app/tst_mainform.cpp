@@ -2,10 +2,10 @@
 // decisions, whole runs against keltra-batch, Stop and continue.
 #include <QAction>
 #include <QChart>
-#include <QLineSeries>
-#include <QMenu>
 #include <QDir>
 #include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -47,7 +47,9 @@ struct App {
         form.reset();
         QDir::setCurrent(saved);
     }
-    std::filesystem::path Output(const char* ext) const { return dir.Path() / ("DEFAULT" + std::string(ext)); }
+    std::filesystem::path Output(const char* ext) const {
+        return dir.Path() / ("DEFAULT" + std::string(ext));
+    }
     std::uintmax_t OutputSize(const char* ext) const { return std::filesystem::file_size(Output(ext)); }
     // Stops the run with the Stop button once the clock has passed `time` [s]; the step count
     // at the click is kept.
@@ -137,11 +139,15 @@ void TestMainForm::startUpState() {
     QCOMPARE(f.File1->title(), QStringLiteral("&File"));
     // Each input command is offered exactly when its dialog exists.
     const std::pair<QAction*, QDialog*> inputs[] = {
-        {f.Layers, f.LayersForm},       {f.MoistureData1, f.MoistureForm},
-        {f.Surfaceproperties1, f.FilmForm}, {f.Moisturesupply1, f.MoistureSupplyForm},
-        {f.Miscellaneousdata1, f.Miscellaneous}, {f.Simulationandprintingtime1, f.Timeform},
+        {f.Layers, f.LayersForm},
+        {f.MoistureData1, f.MoistureForm},
+        {f.Surfaceproperties1, f.FilmForm},
+        {f.Moisturesupply1, f.MoistureSupplyForm},
+        {f.Miscellaneousdata1, f.Miscellaneous},
+        {f.Simulationandprintingtime1, f.Timeform},
     };
-    for (const auto& [action, dialog] : inputs) QCOMPARE(action->isEnabled(), dialog != nullptr);
+    for (const auto& [action, dialog] : inputs)
+        QCOMPARE(action->isEnabled(), dialog != nullptr);
     QVERIFY(!f.TempForm->isVisible());
     QVERIFY(!f.WarningForm->isVisible());
     QVERIFY(!f.Panel1->isVisible());
@@ -338,12 +344,14 @@ void TestMainForm::stopHalfWayThenContinue() {
     QVERIFY(!app.s.Run.RunActive);
     QVERIFY(!f.SolveForm->isVisible());
     std::uintmax_t sizes[6];
-    for (int i = 0; i < 6; ++i) sizes[i] = app.OutputSize(Extensions[i]);
+    for (int i = 0; i < 6; ++i)
+        sizes[i] = app.OutputSize(Extensions[i]);
 
     f.solveA->trigger(); // nothing changed: no question, the run continues
     QVERIFY(app.prompts.Messages.empty());
     QVERIFY(app.s.State.SimulationTime >= app.s.Input.Stoptime);
-    for (int i = 0; i < 6; ++i) QVERIFY2(app.OutputSize(Extensions[i]) > sizes[i], Extensions[i]);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(app.OutputSize(Extensions[i]) > sizes[i], Extensions[i]);
 }
 
 // After a run, the Solve commands ask and decide between a fresh start and a continuation.
@@ -383,10 +391,9 @@ void TestMainForm::decisionsAfterARun() {
 
     f.solveA->trigger();
 
-    QCOMPARE(app.prompts.Texts(),
-             question.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{question.toStdString()});
-    if (!question.isEmpty())
-        QCOMPARE(app.prompts.Messages[0].Kind, MsgKind::Confirmation);
+    QCOMPARE(app.prompts.Texts(), question.isEmpty() ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{question.toStdString()});
+    if (!question.isEmpty()) QCOMPARE(app.prompts.Messages[0].Kind, MsgKind::Confirmation);
     const std::string te2After = ReadAll(app.Output(".TE2"));
     if (result == "none") {
         QCOMPARE(te2After, te2Before);
@@ -408,10 +415,12 @@ void TestMainForm::missingClimateFileStartsNoRun() {
     TMainForm& f = *app.form;
     app.s.Input.ClimateFileName = "MISSING.CLI";
     f.solveA->trigger();
-    const std::string expected = "Climate file " + app.s.State.ProgramDirectory + "MISSING.CLI does not exist!";
+    const std::string expected =
+        "Climate file " + app.s.State.ProgramDirectory + "MISSING.CLI does not exist!";
     const auto texts = app.prompts.Texts();
     QVERIFY(std::find(texts.begin(), texts.end(), expected) != texts.end());
-    for (const char* ext : Extensions) QVERIFY2(!std::filesystem::exists(app.Output(ext)), ext);
+    for (const char* ext : Extensions)
+        QVERIFY2(!std::filesystem::exists(app.Output(ext)), ext);
     QVERIFY(!f.Plotfluidtemperatures1->isEnabled());
     QVERIFY(!f.TempForm->isVisible());
     QVERIFY(!f.Panel1->isVisible());

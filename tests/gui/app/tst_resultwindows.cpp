@@ -43,7 +43,9 @@ bool ColourNear(const QImage& image, const QChart* chart, double x, double y, co
 }
 
 // What the chart shows of a title text: blanks are kept as non-breaking ones.
-QString Plain(QString text) { return text.replace(QChar(0xA0), QLatin1Char(' ')); }
+QString Plain(QString text) {
+    return text.replace(QChar(0xA0), QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -109,8 +111,8 @@ void TestResultWindows::chartOptions() {
     TTempForm chart(s, nullptr);
     chart.UpdateProfileChart();
     // Menu items of later work are present but not offered.
-    for (QAction* a : {chart.Copytoclipboard1, chart.SaveasmetafileEMF1, chart.Printpreview1, chart.PrintSetup1,
-                       chart.EditChart1})
+    for (QAction* a : {chart.Copytoclipboard1, chart.SaveasmetafileEMF1, chart.Printpreview1,
+                       chart.PrintSetup1, chart.EditChart1})
         QVERIFY(!a->isEnabled());
     QCOMPARE(chart.PrintSetup1->text(), QStringLiteral("P&rint Setup..."));
     QCOMPARE(chart.Copytoclipboard1->text(), QStringLiteral("&Copy to clipboard..."));
@@ -125,7 +127,8 @@ void TestResultWindows::chartOptions() {
     QVERIFY(Plain(chart.LeftAxis->titleText()).isEmpty());
     QVERIFY(Plain(chart.RightAxis->titleText()).isEmpty());
     QVERIFY(!Plain(chart.Chart1->title()).isEmpty());
-    for (QAction* a : {chart.ShowTemperatures1, chart.ShowRH1, chart.Showv1}) a->trigger();
+    for (QAction* a : {chart.ShowTemperatures1, chart.ShowRH1, chart.Showv1})
+        a->trigger();
 
     QVERIFY(chart.Chart1->legend()->isVisible());
     QVERIFY(chart.Showbaseloadvalues1->isEnabled());
@@ -175,7 +178,8 @@ void TestResultWindows::layerAndMeshLinesAreDrawnInTheChart() {
     TwoLayers(s);
     TTempForm chart(s, nullptr);
     chart.Blue1->trigger(); // a plain background
-    for (QAction* a : {chart.ShowTemperatures1, chart.ShowRH1, chart.Showv1}) a->trigger(); // no curves
+    for (QAction* a : {chart.ShowTemperatures1, chart.ShowRH1, chart.Showv1})
+        a->trigger(); // no curves
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     chart.UpdateProfileChart();
@@ -272,7 +276,7 @@ void TestResultWindows::solvingWindowRunsWhenActivated() {
     int chartUpdates = 0, freshStarts = 0;
     f.SetViews({[&] { ++chartUpdates; }, [&] { ++freshStarts; }, [] {}});
     f.show();
-    f.FormActivate(); // offscreen windows are not activated: the test activates it
+    f.FormActivate();                  // offscreen windows are not activated: the test activates it
     QCoreApplication::processEvents(); // the pending activation from showing starts no second run
     files.Close();
     QCOMPARE(freshStarts, 1);
