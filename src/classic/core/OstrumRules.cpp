@@ -25,31 +25,11 @@ EditionRules OstrumRules() {
 }
 
 void LoadOstrumDefaultValues(TInputData& in) {
-    for (int j = 1; j <= MaxLayers; ++j) {
-        TLayer& l = in.Layer[j];
-        l.Length = 0.1;
-        l.Cells = 1;
-        l.Lambda = 0.04;
-        l.Capacity = 10000;
-        l.Tstart = 10;
-        l.Dv = 1e-5;
-        l.Phi = 50;
-        l.W1 = 0.5;
-        l.W2 = 1.0;
-        l.Wstart = 0;
-        l.MaterialName = TMaterialName{};
-    }
-    TLayer& first = in.Layer[1];
-    first.Length = 0.1;
-    first.Cells = 5;
-    first.Lambda = 0.0345;
-    first.Capacity = 16800;
-    first.Tstart = 10;
-    first.Dv = 1.83e-5;
-    first.Phi = 50;
-    first.W1 = 0.5;
-    first.W2 = 1.0;
-    first.Wstart = 0;
+    // Every slot gets the classic layer; the first layer is the default construction.
+    in.Layer.fill(TLayer{.Length = 0.1, .Cells = 1, .MaterialName = {}, .Lambda = 0.04, .Capacity = 10000, .Tstart = 10, .Dv = 1e-5,
+                         .Phi = 50, .W1 = 0.5, .W2 = 1.0, .Wstart = 0});
+    in.Layer[1] = TLayer{.Length = 0.1, .Cells = 5, .MaterialName = {}, .Lambda = 0.0345, .Capacity = 16800, .Tstart = 10,
+                         .Dv = 1.83e-5, .Phi = 50, .W1 = 0.5, .W2 = 1.0, .Wstart = 0};
     in.FilmThicknessOut = 0.0012;
     in.FilmThicknessIn = 0.0038;
     in.FilmLambdaOut = 0.029;

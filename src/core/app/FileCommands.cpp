@@ -115,9 +115,11 @@ void DataFileCommands::SaveAs() {
     SetCurrentFileName(*chosen);
 }
 
-bool DataFileCommands::SaveFirstIfWanted() {
+// The save question before unsaved data is replaced or abandoned: Yes saves (and goes on only
+// if the save was completed), No goes on, Cancel or the close box stops.
+bool DataFileCommands::AskToSave(const std::string& question) {
     if (m_s.State.DataSaved) return true;
-    switch (m_prompts.Show(MsgKind::Information, "Save current data?", MsgButtons::YesNoCancel)) {
+    switch (m_prompts.Show(MsgKind::Information, question, MsgButtons::YesNoCancel)) {
     case Answer::Yes:
         m_s.State.SaveCompleted = true;
         Save();
@@ -127,6 +129,10 @@ bool DataFileCommands::SaveFirstIfWanted() {
     default:
         return false;
     }
+}
+
+bool DataFileCommands::SaveFirstIfWanted() {
+    return AskToSave("Save current data?");
 }
 
 void DataFileCommands::ResetViews() {
@@ -171,17 +177,5 @@ void DataFileCommands::Open() {
 }
 
 bool DataFileCommands::CloseQuery() {
-    if (m_s.State.DataSaved) return true;
-    const std::string text =
-        "Do you wish to save " + UpperCase(FileNamePart(m_s.State.CurrentFileName)) + "?";
-    switch (m_prompts.Show(MsgKind::Information, text, MsgButtons::YesNoCancel)) {
-    case Answer::Yes:
-        m_s.State.SaveCompleted = true;
-        Save();
-        return m_s.State.SaveCompleted;
-    case Answer::No:
-        return true;
-    default:
-        return false;
-    }
+    return AskToSave("Do you wish to save " + UpperCase(FileNamePart(m_s.State.CurrentFileName)) + "?");
 }

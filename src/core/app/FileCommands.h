@@ -60,6 +60,7 @@ public:
 private:
     // The question before New and Open; true when the command may go on.
     bool SaveFirstIfWanted();
+    bool AskToSave(const std::string& question);
     bool Write(const std::string& path);
     void SetCurrentFileName(const std::string& name);
 

@@ -3,20 +3,9 @@
 #include "core/app/Session.h"
 
 void LoadKeltraDefaultValues(TInputData& in) {
-    for (int j = 1; j <= MaxLayers; ++j) {
-        TLayer& l = in.Layer[j];
-        l.Length = 0.1;
-        l.Cells = 5;
-        l.Lambda = 0.0345;
-        l.Capacity = 1000000;
-        l.Tstart = 10;
-        l.Dv = 1.83e-5;
-        l.Phi = 50;
-        l.W1 = 0.5;
-        l.W2 = 1.0;
-        l.Wstart = 0;
-        l.MaterialName = TMaterialName{};
-    }
+    const TLayer layer{.Length = 0.1, .Cells = 5, .MaterialName = {}, .Lambda = 0.0345, .Capacity = 1000000, .Tstart = 10,
+                       .Dv = 1.83e-5, .Phi = 50, .W1 = 0.5, .W2 = 1.0, .Wstart = 0};
+    in.Layer.fill(layer);
     // A film thickness of 1 mm over surface resistances of 0.04 and 0.13 m2K/W (thermal) and
     // 60 and 360 s/m (vapour).
     in.FilmThicknessOut = 0.001;
