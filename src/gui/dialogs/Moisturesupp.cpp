@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/app/Session.h"
@@ -17,7 +16,7 @@ constexpr int FixedSupplyItem = 1;
 }
 
 TMoistureSupplyForm::TMoistureSupplyForm(Session& session, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_session(session), m_prompts(prompts) {
+    : InputDialog(parent), m_session(session), m_prompts(prompts) {
     setObjectName("MoistureSupplyForm");
     setWindowTitle("Moisture supply");
     UseDesignFont(this);
@@ -47,13 +46,7 @@ TMoistureSupplyForm::TMoistureSupplyForm(Session& session, UserPrompts& prompts,
     FixClientSize(this, QSize(364, 134));
 }
 
-void TMoistureSupplyForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
-}
-
 void TMoistureSupplyForm::FormShow() {
-    m_open = true;
     const MoistureSupplyFields f = LoadMoistureSupplyFields(m_session.Input);
     OvcNumericField1->SetValue(f.Supply);
     RadioGroup1->SetItemIndex(f.Fixed ? FixedSupplyItem : 0);
@@ -64,21 +57,12 @@ void TMoistureSupplyForm::RadioGroup1Click() {
     OvcNumericField1->setEnabled(RadioGroup1->ItemIndex() == FixedSupplyItem);
 }
 
-void TMoistureSupplyForm::done(int result) {
-    if (m_open) {
-        if (!FormCloseQuery()) return;
-        FormClose();
-    }
-    QDialog::done(result);
-}
-
 // A disabled field is not checked.
 bool TMoistureSupplyForm::FormCloseQuery() {
     return CheckFields({OvcNumericField1}, m_prompts);
 }
 
 void TMoistureSupplyForm::FormClose() {
-    m_open = false;
     MoistureSupplyFields f;
     f.Fixed = RadioGroup1->ItemIndex() == FixedSupplyItem;
     // A disabled field is not checked; an entry left unreadable there keeps the stored supply.

@@ -1,7 +1,7 @@
 #pragma once
 // The moisture supply dialog: indoor vapour content from the climate file, or the outdoor one
 // plus a fixed supply.
-#include <QDialog>
+#include "gui/dialogs/InputDialog.h"
 
 struct Session;
 class UserPrompts;
@@ -9,7 +9,7 @@ class NumericField;
 class QPushButton;
 class RadioGroup;
 
-class TMoistureSupplyForm : public QDialog {
+class TMoistureSupplyForm : public InputDialog {
     Q_OBJECT
 public:
     TMoistureSupplyForm(Session& session, UserPrompts& prompts, QWidget* parent = nullptr);
@@ -18,17 +18,12 @@ public:
     NumericField* OvcNumericField1; // fixed supply [g/m3]
     QPushButton* BitBtn1;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void RadioGroup1Click();
-    bool FormCloseQuery();
-    void FormClose();
+    bool FormCloseQuery() override;
+    void FormClose() override;
 
     Session& m_session;
     UserPrompts& m_prompts;
-    bool m_open = false;
 };

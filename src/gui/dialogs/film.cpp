@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/app/Session.h"
@@ -23,7 +22,7 @@ NumericField* MakeField(const char* name, const NumericFieldRule& rule, QWidget*
 } // namespace
 
 TFilmForm::TFilmForm(Session& session, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_session(session), m_prompts(prompts) {
+    : InputDialog(parent), m_session(session), m_prompts(prompts) {
     setObjectName("FilmForm");
     setWindowTitle("Surface film properties");
     UseDesignFont(this);
@@ -71,13 +70,7 @@ TFilmForm::TFilmForm(Session& session, UserPrompts& prompts, QWidget* parent)
     FixClientSize(this, QSize(448, 150));
 }
 
-void TFilmForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
-}
-
 void TFilmForm::FormShow() {
-    m_open = true;
     const FilmFields f = LoadFilmFields(m_session.Input);
     OvcNumericField1->SetValue(f.ThermalOut);
     OvcNumericField2->SetValue(f.ThermalIn);
@@ -88,14 +81,6 @@ void TFilmForm::FormShow() {
     OvcNumericField1->setFocus(Qt::OtherFocusReason);
 }
 
-void TFilmForm::done(int result) {
-    if (m_open) {
-        if (!FormCloseQuery()) return;
-        FormClose();
-    }
-    QDialog::done(result);
-}
-
 bool TFilmForm::FormCloseQuery() {
     return CheckFields({OvcNumericField1, OvcNumericField2, OvcNumericField5, OvcNumericField6,
                         OvcNumericField7, OvcNumericField8},
@@ -103,7 +88,6 @@ bool TFilmForm::FormCloseQuery() {
 }
 
 void TFilmForm::FormClose() {
-    m_open = false;
     FilmFields f;
     f.ThermalOut = OvcNumericField1->Value();
     f.ThermalIn = OvcNumericField2->Value();

@@ -1,14 +1,14 @@
 #pragma once
 // The surface-film dialog: thermal and vapour surface resistances and sun absorption factors of
 // the outdoor and indoor surfaces.
-#include <QDialog>
+#include "gui/dialogs/InputDialog.h"
 
 struct Session;
 class UserPrompts;
 class NumericField;
 class QPushButton;
 
-class TFilmForm : public QDialog {
+class TFilmForm : public InputDialog {
     Q_OBJECT
 public:
     TFilmForm(Session& session, UserPrompts& prompts, QWidget* parent = nullptr);
@@ -21,16 +21,11 @@ public:
     NumericField* OvcNumericField8; // sun absorption factor, indoor
     QPushButton* BitBtn1;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
 private:
-    void FormShow();
-    bool FormCloseQuery();
-    void FormClose();
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    void FormClose() override;
 
     Session& m_session;
     UserPrompts& m_prompts;
-    bool m_open = false;
 };

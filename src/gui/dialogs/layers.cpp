@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/app/Session.h"
@@ -12,7 +11,7 @@
 #include "gui/widgets/NumericField.h"
 
 TLayersForm::TLayersForm(Session& session, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_session(session), m_prompts(prompts) {
+    : InputDialog(parent), m_session(session), m_prompts(prompts) {
     setObjectName("LayersForm");
     setWindowTitle("Layers");
     UseDesignFont(this);
@@ -44,23 +43,9 @@ void TLayersForm::FormCreate() {
     MaxLayer->setText(QString::fromStdString(MaxLayerCaption()));
 }
 
-void TLayersForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
-}
-
 void TLayersForm::FormShow() {
-    m_open = true;
     Num_layers->SetValue(LoadLayersField(m_session.Input));
     Num_layers->setFocus(Qt::OtherFocusReason);
-}
-
-void TLayersForm::done(int result) {
-    if (m_open) {
-        if (!FormCloseQuery()) return;
-        FormClose();
-    }
-    QDialog::done(result);
 }
 
 bool TLayersForm::FormCloseQuery() {
@@ -68,6 +53,5 @@ bool TLayersForm::FormCloseQuery() {
 }
 
 void TLayersForm::FormClose() {
-    m_open = false;
     StoreLayersField(Num_layers->Value(), m_session.Input);
 }

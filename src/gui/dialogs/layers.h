@@ -1,6 +1,6 @@
 #pragma once
 // The number-of-layers dialog: NumLayers, 1 to 20.
-#include <QDialog>
+#include "gui/dialogs/InputDialog.h"
 
 struct Session;
 class UserPrompts;
@@ -8,7 +8,7 @@ class NumericField;
 class QLabel;
 class QPushButton;
 
-class TLayersForm : public QDialog {
+class TLayersForm : public InputDialog {
     Q_OBJECT
 public:
     TLayersForm(Session& session, UserPrompts& prompts, QWidget* parent = nullptr);
@@ -18,17 +18,12 @@ public:
     QLabel* MaxLayer;
     QPushButton* BitBtn1;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
 private:
     void FormCreate();
-    void FormShow();
-    bool FormCloseQuery();
-    void FormClose();
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    void FormClose() override;
 
     Session& m_session;
     UserPrompts& m_prompts;
-    bool m_open = false;
 };

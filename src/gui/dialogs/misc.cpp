@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/app/Session.h"
@@ -13,7 +12,7 @@
 #include "gui/widgets/NumericField.h"
 
 TMiscellaneous::TMiscellaneous(Session& session, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_session(session), m_prompts(prompts) {
+    : InputDialog(parent), m_session(session), m_prompts(prompts) {
     setObjectName("Miscellaneous");
     setWindowTitle("Pressure and reference temperature");
     UseDesignFont(this);
@@ -43,25 +42,11 @@ TMiscellaneous::TMiscellaneous(Session& session, UserPrompts& prompts, QWidget* 
     FixClientSize(this, QSize(448, 114));
 }
 
-void TMiscellaneous::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
-}
-
 void TMiscellaneous::FormShow() {
-    m_open = true;
     const MiscFields f = LoadMiscFields(m_session.Input);
     OvcNumericField1->SetValue(f.Resistance);
     OvcNumericField2->SetValue(f.Temperature);
     OvcNumericField1->setFocus(Qt::OtherFocusReason);
-}
-
-void TMiscellaneous::done(int result) {
-    if (m_open) {
-        if (!FormCloseQuery()) return;
-        FormClose();
-    }
-    QDialog::done(result);
 }
 
 bool TMiscellaneous::FormCloseQuery() {
@@ -74,6 +59,5 @@ bool TMiscellaneous::FormCloseQuery() {
 }
 
 void TMiscellaneous::FormClose() {
-    m_open = false;
     StoreMiscFields({OvcNumericField1->Value(), OvcNumericField2->Value()}, m_session.Input);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The air flow resistance and reference temperature dialog.
-#include <QDialog>
+#include "gui/dialogs/InputDialog.h"
 
 struct Session;
 class UserPrompts;
 class NumericField;
 class QPushButton;
 
-class TMiscellaneous : public QDialog {
+class TMiscellaneous : public InputDialog {
     Q_OBJECT
 public:
     TMiscellaneous(Session& session, UserPrompts& prompts, QWidget* parent = nullptr);
@@ -16,16 +16,11 @@ public:
     NumericField* OvcNumericField2; // reference temperature [C]
     QPushButton* BitBtn1;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
 private:
-    void FormShow();
-    bool FormCloseQuery();
-    void FormClose();
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    void FormClose() override;
 
     Session& m_session;
     UserPrompts& m_prompts;
-    bool m_open = false;
 };

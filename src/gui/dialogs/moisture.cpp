@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/app/Session.h"
@@ -51,7 +50,7 @@ std::vector<GridColumnEditor> ColumnEditors() {
 } // namespace
 
 TMoistureForm::TMoistureForm(Session& session, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_session(session), m_prompts(prompts) {
+    : InputDialog(parent), m_session(session), m_prompts(prompts) {
     setObjectName("MoistureForm");
     setWindowTitle("Moisture and thermal data");
     UseDesignFont(this);
@@ -148,27 +147,13 @@ std::int64_t TMoistureForm::UpdateCellCount() {
     return n;
 }
 
-void TMoistureForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
-}
-
 void TMoistureForm::FormShow() {
-    if (!m_open) LayersToDisplayUnits(m_session.Input);
-    m_open = true;
+    if (!IsOpen()) LayersToDisplayUnits(m_session.Input);
     resize(width(), TableClientHeight(m_session.Input.NumLayers, PanelHeight));
     m_model->Reload();
     UpdateCellCount();
     if (m_model->rowCount() > 0) OvcTable1->setCurrentIndex(m_model->index(0, ColLength));
     if (!m_session.Run.RunActive) OvcTable1->setFocus(Qt::OtherFocusReason);
-}
-
-void TMoistureForm::done(int result) {
-    if (m_open) {
-        if (!FormCloseQuery()) return;
-        FormClose();
-    }
-    QDialog::done(result);
 }
 
 bool TMoistureForm::FormCloseQuery() {
@@ -185,7 +170,6 @@ bool TMoistureForm::CheckTable() {
 }
 
 void TMoistureForm::FormClose() {
-    m_open = false;
     LayersToStoredUnits(m_session.Input);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The mesh and material properties table: one row per layer, edited in place in the data set,
 // with the material list offered in the material column.
-#include <QDialog>
+#include "gui/dialogs/InputDialog.h"
 #include <QStringList>
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 class TableGrid;
 
-class TMoistureForm : public QDialog {
+class TMoistureForm : public InputDialog {
     Q_OBJECT
 public:
     TMoistureForm(Session& session, UserPrompts& prompts, QWidget* parent = nullptr);
@@ -35,15 +35,11 @@ public:
     QLabel* NXLabel;
     QPushButton* BitBtn2;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
 private:
     void FormCreate();
-    void FormShow();
-    bool FormCloseQuery();
-    void FormClose();
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    void FormClose() override;
     void OvcTCComboBox1Change(const QModelIndex& index, int item);
 
     Session& m_session;
@@ -51,5 +47,4 @@ private:
     LayerTableModel* m_model;
     GridDelegate* m_delegate;
     std::vector<std::string> m_materialLines; // the list's lines as read, 8-bit
-    bool m_open = false;                      // Dv and Capacity are in display units
 };

@@ -1,5 +1,6 @@
 # Files of gui/dialogs
 list(APPEND GUI_SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/InputDialog.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/layers.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/LayerTableModel.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/moisture.cpp

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/app/Session.h"
@@ -13,7 +12,7 @@
 #include "gui/widgets/RadioGroup.h"
 
 TTimeform::TTimeform(Session& session, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_session(session), m_prompts(prompts) {
+    : InputDialog(parent), m_session(session), m_prompts(prompts) {
     setObjectName("Timeform");
     setWindowTitle("Simulation and print time");
     // No close box and no system menu: the Close button is the way out.
@@ -62,13 +61,7 @@ TTimeform::TTimeform(Session& session, UserPrompts& prompts, QWidget* parent)
     FixClientSize(this, QSize(242, 195));
 }
 
-void TTimeform::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
-}
-
 void TTimeform::FormShow() {
-    m_open = true;
     RadioGroup1->SetItemIndex(static_cast<int>(m_unit));
     L_Starttime->SetRule(StartTimeRule(m_unit));
     L_stoptime->SetRule(StopTimeRule(m_unit));
@@ -98,14 +91,6 @@ void TTimeform::RadioGroup1Click(int index) {
     FormShow();
 }
 
-void TTimeform::done(int result) {
-    if (m_open) {
-        if (!FormCloseQuery()) return;
-        FormClose();
-    }
-    QDialog::done(result);
-}
-
 bool TTimeform::FormCloseQuery() {
     if (!CheckFields({L_Starttime, L_stoptime, L_startprinttime, L_printinterval}, m_prompts)) return false;
     const std::string message = TimeCloseMessage(ShownTimes());
@@ -115,6 +100,5 @@ bool TTimeform::FormCloseQuery() {
 }
 
 void TTimeform::FormClose() {
-    m_open = false;
     StoreTimeFields(ShownTimes(), m_unit, m_session.Input);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The simulation and print time dialog: start, stop, first print-out and print interval,
 // shown in days, hours or seconds. The unit chosen stays for the life of the program.
-#include <QDialog>
+#include "gui/dialogs/InputDialog.h"
 
 #include "core/dialogs/TimeFields.h"
 
@@ -11,7 +11,7 @@ class NumericField;
 class QPushButton;
 class RadioGroup;
 
-class TTimeform : public QDialog {
+class TTimeform : public InputDialog {
     Q_OBJECT
 public:
     TTimeform(Session& session, UserPrompts& prompts, QWidget* parent = nullptr);
@@ -23,19 +23,14 @@ public:
     NumericField* L_printinterval;
     QPushButton* okbtn;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void RadioGroup1Click(int index);
-    bool FormCloseQuery();
-    void FormClose();
+    bool FormCloseQuery() override;
+    void FormClose() override;
     TimeFields ShownTimes() const;
 
     Session& m_session;
     UserPrompts& m_prompts;
     TimeUnit m_unit = TimeUnit::Seconds; // the unit the fields show, and its factor
-    bool m_open = false;
 };
