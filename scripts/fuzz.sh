@@ -14,8 +14,12 @@ for reader in datafile climatefile; do
     work="build-fuzz/fuzz-$reader"
     mkdir -p "$work/corpus"
     echo "== fuzzing the $reader reader for $seconds s"
-    # Run in an empty folder: the data-file reader looks for the climate file it names.
+    # Run in an empty folder: the data-file reader looks for the climate file it names. The
+    # fuzzer's running commentary goes to fuzz.log; its end (stats, or the crash) is shown.
+    status=0
     (cd "$work" && UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$root/build-fuzz/bin/fuzz_$reader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=65536 -print_final_stats=1 corpus "$root/tests/data/fuzz/$reader")
+        -max_len=65536 -print_final_stats=1 corpus "$root/tests/data/fuzz/$reader" > fuzz.log 2>&1) || status=$?
+    tail -n 40 "$work/fuzz.log"
+    [ "$status" -eq 0 ] || { echo "fuzz_$reader failed (status $status): see $work/fuzz.log" >&2; exit "$status"; }
 done
