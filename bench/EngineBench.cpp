@@ -25,21 +25,16 @@ public:
     std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
 };
 
-// The default data set cut into `cells` cells over three layers, under a constant climate
-// long enough for any run here.
-void Prepare(Session& s, int cells) {
+// The default data set cut into `cells` cells over `layers` layers (1 or 3), under a constant
+// climate long enough for any run here.
+void Prepare(Session& s, int cells, int layers = 3) {
     SetDefaults(s);
-    s.Input.NumLayers = 3;
-    const int first = cells / 3, second = cells / 3, third = cells - first - second;
-    const int counts[] = {first, second, third};
-    for (int j = 1; j <= 3; ++j) {
-        s.Input.Layer[j].Cells = counts[j - 1] > 0 ? counts[j - 1] : 1;
+    s.Input.NumLayers = layers;
+    for (int j = 1; j <= layers; ++j) {
+        const int share = cells / layers;
+        s.Input.Layer[j].Cells = j < layers ? share : cells - share * (layers - 1);
         s.Input.Layer[j].Length = 0.1;
         s.Input.Layer[j].Wstart = 0.3;
-    }
-    if (cells < 3) {
-        s.Input.NumLayers = 1;
-        s.Input.Layer[1].Cells = cells;
     }
     TClimateData& c = s.Climate;
     c.Count = 2;
@@ -118,9 +113,7 @@ void WholeRun(benchmark::State& state) {
     std::int64_t steps = 0;
     for (auto _ : state) {
         Session s(KeltraRules());
-        Prepare(s, 5);
-        s.Input.NumLayers = 1;
-        s.Input.Layer[1].Cells = 5;
+        Prepare(s, 5, 1);
         OutputFiles files;
         files.Assign(dir.string() + "/", "BENCH");
         RunSimulation(s, files, prompts, RunHooks{});
@@ -139,12 +132,7 @@ void BareEngine(benchmark::State& state) {
     std::int64_t steps = 0;
     for (auto _ : state) {
         Session s(KeltraRules());
-        Prepare(s, 5);
-        s.Input.NumLayers = 1;
-        s.Input.Layer[1].Cells = 5;
-        InitialiseSolver(s);
-        ResetIntegrals(s.Solver);
-        UpdateCoefficients(s.Rules, s.Input, s.Solver);
+        Prepare(s, 5, 1);
         while (s.State.SimulationTime < s.Input.Stoptime)
             Pass(s, prompts);
         steps += s.Solver.StepCount;

@@ -33,3 +33,7 @@ struct EditionRules {
 
 // The main program's rules.
 EditionRules KeltraRules();
+
+// A sun absorption factor as the edition holds it: the classic edition keeps it in a 32-bit real
+// (a value beyond that range holds as 0).
+double SunAbsorptionAsHeld(const EditionRules& rules, double factor);

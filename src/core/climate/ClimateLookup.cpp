@@ -24,15 +24,8 @@ void ApplyClimateRecord(Session& s, int k, bool saturationLimit) {
     } else {
         sv.IndoorVapourContent = c.vin[i];
     }
-    // The classic edition holds the absorption factors as 32-bit reals.
-    const double absorbOut = s.Rules.SinglePrecisionSunAbsorption
-                                 ? static_cast<double>(static_cast<float>(in.SunAbsorptionOut))
-                                 : in.SunAbsorptionOut;
-    const double absorbIn = s.Rules.SinglePrecisionSunAbsorption
-                                ? static_cast<double>(static_cast<float>(in.SunAbsorptionIn))
-                                : in.SunAbsorptionIn;
-    sv.OutdoorRadiation = absorbOut * c.Iout[i];
-    sv.IndoorRadiation = absorbIn * c.Iin[i];
+    sv.OutdoorRadiation = SunAbsorptionAsHeld(s.Rules, in.SunAbsorptionOut) * c.Iout[i];
+    sv.IndoorRadiation = SunAbsorptionAsHeld(s.Rules, in.SunAbsorptionIn) * c.Iin[i];
 
     const int inner = std::clamp<int>(sv.CellCount, 0, MaxCells) + 1;
     sv.Temperature[0] = sv.OutdoorTemperature;

@@ -1,18 +1,14 @@
 #include "core/engine/Mesh.h"
 
+#include "core/climate/ClimateLookup.h"
 #include "core/engine/Moisture.h"
 
 namespace {
 constexpr double NoPreviousPressure = -10000; // [Pa] forces the first coefficient update
 } // namespace
 
-double SunAbsorption(const EditionRules& rules, double factor) {
-    return rules.SinglePrecisionSunAbsorption ? double(float(factor)) : factor;
-}
-
 void InitialiseSolver(Session& s) {
     const TInputData& in = s.Input;
-    const TClimateData& cl = s.Climate;
     TSolverState& st = s.Solver;
 
     int k = 0;
@@ -50,14 +46,9 @@ void InitialiseSolver(Session& s) {
 
     st.ClimatePointer = 1;
 
-    st.OutdoorTemperature = cl.Tout[1];
-    st.IndoorTemperature = cl.Tin[1];
-    st.OutdoorVapourContent = cl.vout[1];
-    // No saturation limit here: the first climate lookup of the run applies it.
-    st.IndoorVapourContent = in.UseFixedMoistureSupply ? cl.vout[1] + in.MoistureSupply : double(cl.vin[1]);
-    st.OutdoorRadiation = SunAbsorption(s.Rules, in.SunAbsorptionOut) * cl.Iout[1];
-    st.IndoorRadiation = SunAbsorption(s.Rules, in.SunAbsorptionIn) * cl.Iin[1];
-    st.PressureDifference = cl.dP[1];
+    // Record 1 without the saturation limit on a fixed moisture supply: the first climate
+    // lookup of the run applies it.
+    ApplyClimateRecord(s, 1, false);
     st.PreviousPressureDifference = NoPreviousPressure;
 
     st.AirHeatCapacity = AirHeatCapacityPerVolume;
@@ -67,11 +58,6 @@ void InitialiseSolver(Session& s) {
 
     const double tmax =
         st.OutdoorTemperature > st.IndoorTemperature ? st.OutdoorTemperature : st.IndoorTemperature;
-
-    st.Temperature[0] = st.OutdoorTemperature;
-    st.Temperature[n + 1] = st.IndoorTemperature;
-    st.VapourContent[0] = st.OutdoorVapourContent;
-    st.VapourContent[n + 1] = st.IndoorVapourContent;
 
     st.SaturationSlope = float(SaturationVapourContent(s.Rules.Saturation, tmax) -
                                SaturationVapourContent(s.Rules.Saturation, tmax - 1));

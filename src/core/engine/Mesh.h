@@ -6,6 +6,3 @@
 // profiles, the boundary values from climate record 1 and the clocks to Starttime. A layer
 // with fewer than one cell contributes none, and no more than MaxCells cells are ever built.
 void InitialiseSolver(Session& s);
-
-// Absorption factor as the edition holds it (the classic edition keeps it in single precision).
-double SunAbsorption(const EditionRules& rules, double factor);

@@ -122,8 +122,7 @@ void AccumulateIntegrals(const EditionRules& rules, const TInputData& in, TSolve
     st.AirFlowIntegral += dt * st.AirFlow;
     st.IntegratedTime += dt;
     st.OutdoorRadiationIntegral += dt * st.OutdoorRadiation;
-    // Rounded after the whole update rather than inside the expressions above: GCC 12's SLP
-    // vectoriser dropped a conditional float rounding there.
+    // The classic edition stores every sum back into a 32-bit real.
     if (single) RoundIntegralsToSingle(st, layers);
 }
 
@@ -192,7 +191,7 @@ std::array<std::string, OutputFileCount> PrintOutLines(const Session& s, std::in
         te2 += " " + F(st.Temperature[k]);
 
     // The radiation falling on the outdoor surface, recovered from the absorbed part.
-    const double absorption = SunAbsorption(s.Rules, in.SunAbsorptionOut);
+    const double absorption = SunAbsorptionAsHeld(s.Rules, in.SunAbsorptionOut);
     const std::string radiation =
         std::fabs(absorption) <= 1e-6 ? std::string("0") : F(st.OutdoorRadiationIntegral / t / absorption);
     const std::string sep = ", " + p + ", ";

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cfloat>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -17,13 +15,6 @@
 #include "core/text/TokenReader.h"
 
 namespace {
-
-// The classic edition holds the sun absorption factors as 32-bit reals.
-double SunAbsorptionAsHeld(double value, const EditionRules& rules) {
-    if (!rules.SinglePrecisionSunAbsorption) return value;
-    if (!(std::fabs(value) <= FLT_MAX)) return 0; // does not fit a 32-bit real
-    return static_cast<double>(static_cast<float>(value));
-}
 
 std::string TrimControls(const std::string& text) {
     const auto isText = [](char c) { return static_cast<unsigned char>(c) > ' '; };
@@ -86,8 +77,8 @@ ReadResult ReadInputData(Session& s, TokenReader& r, UserPrompts& prompts) {
         r.ReadReal();
     r.SkipLine();
 
-    in.SunAbsorptionOut = SunAbsorptionAsHeld(r.ReadReal(), s.Rules);
-    in.SunAbsorptionIn = SunAbsorptionAsHeld(r.ReadReal(), s.Rules);
+    in.SunAbsorptionOut = SunAbsorptionAsHeld(s.Rules, r.ReadReal());
+    in.SunAbsorptionIn = SunAbsorptionAsHeld(s.Rules, r.ReadReal());
     in.AirFlowResistance = r.ReadReal();
     r.SkipLine();
 
@@ -162,8 +153,8 @@ std::string InputDataFileText(const TInputData& in, const EditionRules& rules) {
     line(FormatRealR(in.FilmLambdaOut) + " " + FormatRealR(in.FilmLambdaIn));
     line(FormatRealR(in.FilmDvOut) + " " + FormatRealR(in.FilmDvIn));
     line(FormatRealR(in.ReferenceTemperature) + " 1 1 1");
-    line(FormatRealR(SunAbsorptionAsHeld(in.SunAbsorptionOut, rules)) + " " +
-         FormatRealR(SunAbsorptionAsHeld(in.SunAbsorptionIn, rules)) + " " +
+    line(FormatRealR(SunAbsorptionAsHeld(rules, in.SunAbsorptionOut)) + " " +
+         FormatRealR(SunAbsorptionAsHeld(rules, in.SunAbsorptionIn)) + " " +
          FormatRealR(in.AirFlowResistance));
     line(in.UseAnnualCyclicClimate ? "1" : "0");
     line(in.UseFixedMoistureSupply ? FormatRealR(in.MoistureSupply) : "-1 (no moisture supply)");
