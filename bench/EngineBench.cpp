@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Session.h"
-#include "core/climate/ClimateLookup.h"
+#include "core/engine/ClimateLookup.h"
 #include "core/engine/MaxRHMonitor.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/OutputFiles.h"
 #include "core/engine/RunLoop.h"
+#include "core/engine/Session.h"
 #include "core/engine/Transport.h"
 #include "core/model/Defaults.h"
 
@@ -28,7 +28,7 @@ public:
 // The default data set cut into `cells` cells over `layers` layers (1 or 3), under a constant
 // climate long enough for any run here.
 void Prepare(Session& s, int cells, int layers = 3) {
-    SetDefaults(s);
+    SetDefaults(s.Input, s.State, s.Rules);
     s.Input.NumLayers = layers;
     for (int j = 1; j <= layers; ++j) {
         const int share = cells / layers;
@@ -48,9 +48,9 @@ void Prepare(Session& s, int cells, int layers = 3) {
         c.vin[k] = 0.008f;
         c.dP[k] = 0;
     }
-    ResetSimulationClock(s);
+    ResetSimulationClock(s.Input, s.State);
     s.State.RestartPending = true;
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     ResetIntegrals(s.Solver);
     UpdateCoefficients(s.Rules, s.Input, s.Solver);
 }
@@ -60,11 +60,11 @@ void Prepare(Session& s, int cells, int layers = 3) {
 inline void Pass(Session& s, UserPrompts& prompts) {
     TSolverState& st = s.Solver;
     AccumulateIntegrals(s.Rules, s.Input, st);
-    ClimateLookup(s, prompts);
+    ClimateLookup(s.Climate, s.Input, s.Rules, s.Solver, s.State.ClimateTime, prompts);
     if (std::fabs(st.PressureDifference - st.PreviousPressureDifference) > 1e-6 || st.StepCount % 10 == 0)
         UpdateCoefficients(s.Rules, s.Input, st);
     st.PreviousPressureDifference = st.PressureDifference;
-    MonitorCells(s);
+    MonitorCells(s.Solver, s.Rules, s.State, s.MaxRH, s.Run);
     MoistureStep(s.Rules, st);
     HeatStep(st);
     ++st.StepCount;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the fuzzers need (skips what is there).
 set -euo pipefail
-pkgs=(cmake g++ make clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
+pkgs=(cmake g++ make clang clang-format libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
       qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev fonts-dejavu-core
       xvfb xauth imagemagick)
 missing=()

@@ -1,6 +1,6 @@
 #pragma once
 // Answers every message with OK and every file dialog with Cancel, counting the messages.
-#include "core/app/UserPrompts.h"
+#include "core/session/UserPrompts.h"
 
 class QuietPrompts : public UserPrompts {
 public:

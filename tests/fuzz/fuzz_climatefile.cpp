@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "QuietPrompts.h"
-#include "core/app/Session.h"
 #include "core/climate/ClimateFile.h"
-#include "core/climate/ClimateLookup.h"
+#include "core/engine/ClimateLookup.h"
+#include "core/engine/Session.h"
 #include "core/model/Defaults.h"
 
 namespace {
@@ -20,7 +20,7 @@ void Require(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Session s(KeltraRules());
-    SetDefaults(s);
+    SetDefaults(s.Input, s.State, s.Rules);
     QuietPrompts prompts;
     const ClimateReadResult result = ReadClimateText(bytes, s.Climate, prompts);
     const TClimateData& c = s.Climate;
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ? std::fabs(static_cast<double>(c.Time[static_cast<std::size_t>(c.Count)]) - c.Time[1]) / 16 + 1
             : 1e6;
     for (int i = 0; i < 24; ++i) {
-        ClimateLookup(s, prompts);
+        ClimateLookup(s.Climate, s.Input, s.Rules, s.Solver, s.State.ClimateTime, prompts);
         Require(s.Solver.ClimatePointer >= 1);
         s.State.ClimateTime += std::isfinite(step) ? step : 1e6;
     }

@@ -7,7 +7,7 @@
 
 #include "QuietPrompts.h"
 #include "classic/core/OstrumRules.h"
-#include "core/app/Session.h"
+#include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
 
@@ -34,9 +34,9 @@ bool Finite(const TInputData& in) {
 void ReadAs(EditionRules rules, std::string_view bytes) {
     Session s(std::move(rules));
     s.State.ProgramDirectory = "/nonexistent-keltra-fuzz-folder/";
-    SetDefaults(s);
+    SetDefaults(s.Input, s.State, s.Rules);
     QuietPrompts prompts;
-    ReadInputDataText(s, bytes, prompts);
+    ReadInputDataText(s.Input, s.State, s.Rules, bytes, prompts);
     const TInputData& in = s.Input;
     Require(in.NumLayers >= 1 && in.NumLayers <= MaxLayers);
     Require(Finite(in));
@@ -47,7 +47,7 @@ void ReadAs(EditionRules rules, std::string_view bytes) {
 
     // What is written reads back to the same file.
     const std::string first = InputDataFileText(in, s.Rules);
-    Require(ReadInputDataText(s, first, prompts) == ReadResult::Read);
+    Require(ReadInputDataText(s.Input, s.State, s.Rules, first, prompts) == ReadResult::Read);
     Require(InputDataFileText(s.Input, s.Rules) == first);
 }
 

@@ -18,6 +18,7 @@ std::optional<std::string> ScriptedPrompts::ChooseFile(const FileDialogOptions& 
 
 std::vector<std::string> ScriptedPrompts::Texts() const {
     std::vector<std::string> t;
-    for (const auto& m : Messages) t.push_back(m.Text);
+    for (const auto& m : Messages)
+        t.push_back(m.Text);
     return t;
 }

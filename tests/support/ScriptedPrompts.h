@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/UserPrompts.h"
+#include "core/session/UserPrompts.h"
 
 class ScriptedPrompts : public UserPrompts {
 public:

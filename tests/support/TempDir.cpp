@@ -9,9 +9,8 @@
 TempDir::TempDir() {
     static std::atomic<int> serial{0};
     std::random_device rd;
-    m_path = std::filesystem::temp_directory_path() /
-             ("keltra-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + "-" +
-              std::to_string(rd()));
+    m_path = std::filesystem::temp_directory_path() / ("keltra-test-" + std::to_string(::getpid()) + "-" +
+                                                       std::to_string(serial++) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(m_path);
 }
 

@@ -19,13 +19,13 @@
 #endif
 
 #include "classic/core/OstrumRules.h"
-#include "core/app/FileNames.h"
 #include "core/app/RunCommand.h"
-#include "core/app/Session.h"
 #include "core/engine/OutputFiles.h"
 #include "core/engine/RunLoop.h"
+#include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
+#include "core/session/FileNames.h"
 
 #ifndef KELTRA_VERSION
 #define KELTRA_VERSION "unknown"
@@ -170,12 +170,12 @@ bool OpenCase(Session& s, const std::string& path, BatchPrompts& prompts) {
         prompts.Show(MsgKind::Warning, "The data file " + path + " could not be opened.", MsgButtons::Ok);
         return false;
     }
-    SetDefaults(s);
-    const ReadResult read = ReadInputDataFile(s, path, prompts);
+    SetDefaults(s.Input, s.State, s.Rules);
+    const ReadResult read = ReadInputDataFile(s.Input, s.State, s.Rules, path, prompts);
     if (read == ReadResult::NotOpened)
         prompts.Show(MsgKind::Warning, "The data file " + path + " could not be opened.", MsgButtons::Ok);
     if (read != ReadResult::Read) return false;
-    ResetSimulationClock(s);
+    ResetSimulationClock(s.Input, s.State);
     s.State.RestartPending = true;
     return true;
 }
@@ -279,10 +279,11 @@ int Convert(const Options& o) {
     Session in(KeltraRules());
     in.State.ProgramDirectory = WorkingDirectoryPath();
     CollectingPrompts prompts;
-    SetDefaults(in);
+    SetDefaults(in.Input, in.State, in.Rules);
     std::error_code ec;
-    const ReadResult read = fs::is_regular_file(o.Files[0], ec) ? ReadInputDataFile(in, o.Files[0], prompts)
-                                                                : ReadResult::NotOpened;
+    const ReadResult read = fs::is_regular_file(o.Files[0], ec)
+                                ? ReadInputDataFile(in.Input, in.State, in.Rules, o.Files[0], prompts)
+                                : ReadResult::NotOpened;
     if (read != ReadResult::Read) {
         for (const auto& t : prompts.Texts)
             std::fprintf(stderr, "%s: %s\n", o.Files[0].c_str(), t.c_str());
@@ -292,7 +293,7 @@ int Convert(const Options& o) {
     }
     Session out(RulesOf(o.Edition));
     out.Input = in.Input;
-    if (!WriteInputDataFile(out, o.Files[1])) {
+    if (!WriteInputDataFile(out.Input, out.Rules, o.Files[1])) {
         std::fprintf(stderr, "keltra-batch: %s could not be written.\n", o.Files[1].c_str());
         return Failure;
     }

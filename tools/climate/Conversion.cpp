@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/app/EditionRules.h"
 #include "core/engine/Moisture.h"
+#include "core/session/EditionRules.h"
 #include "core/text/NumberText.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <map>
 
-#include "core/app/EditionRules.h"
 #include "core/engine/Moisture.h"
+#include "core/session/EditionRules.h"
 #include "core/text/NumberText.h"
 
 namespace {
@@ -85,16 +85,16 @@ struct TableColumn {
     int Width;
 };
 constexpr std::array<TableColumn, 11> Columns = {{{"Month", 5},
-                                                 {"Tout[C]", 8},
-                                                 {"Tin[C]", 8},
-                                                 {"vout[g/m3]", 11},
-                                                 {"vin[g/m3]", 10},
-                                                 {"RHout[%]", 9},
-                                                 {"RHin[%]", 8},
-                                                 {"Iout[kWh/m2]", 13},
-                                                 {"Iin[kWh/m2]", 12},
-                                                 {"dP[Pa]", 8},
-                                                 {"hours", 7}}};
+                                                  {"Tout[C]", 8},
+                                                  {"Tin[C]", 8},
+                                                  {"vout[g/m3]", 11},
+                                                  {"vin[g/m3]", 10},
+                                                  {"RHout[%]", 9},
+                                                  {"RHin[%]", 8},
+                                                  {"Iout[kWh/m2]", 13},
+                                                  {"Iin[kWh/m2]", 12},
+                                                  {"dP[Pa]", 8},
+                                                  {"hours", 7}}};
 
 std::string Column(std::size_t column, double value, int decimals) {
     return FormatFixed(value, Columns[column].Width, decimals);

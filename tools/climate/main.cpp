@@ -7,9 +7,9 @@
 #include "Conversion.h"
 #include "Epw.h"
 #include "Summary.h"
-#include "core/app/FileNames.h"
-#include "core/app/UserPrompts.h"
 #include "core/climate/ClimateFile.h"
+#include "core/session/FileNames.h"
+#include "core/session/UserPrompts.h"
 #include "core/text/NumberText.h"
 
 namespace {

@@ -26,10 +26,28 @@ EditionRules OstrumRules() {
 
 void LoadOstrumDefaultValues(TInputData& in) {
     // Every slot gets the classic layer; the first layer is the default construction.
-    in.Layer.fill(TLayer{.Length = 0.1, .Cells = 1, .MaterialName = {}, .Lambda = 0.04, .Capacity = 10000, .Tstart = 10, .Dv = 1e-5,
-                         .Phi = 50, .W1 = 0.5, .W2 = 1.0, .Wstart = 0});
-    in.Layer[1] = TLayer{.Length = 0.1, .Cells = 5, .MaterialName = {}, .Lambda = 0.0345, .Capacity = 16800, .Tstart = 10,
-                         .Dv = 1.83e-5, .Phi = 50, .W1 = 0.5, .W2 = 1.0, .Wstart = 0};
+    in.Layer.fill(TLayer{.Length = 0.1,
+                         .Cells = 1,
+                         .MaterialName = {},
+                         .Lambda = 0.04,
+                         .Capacity = 10000,
+                         .Tstart = 10,
+                         .Dv = 1e-5,
+                         .Phi = 50,
+                         .W1 = 0.5,
+                         .W2 = 1.0,
+                         .Wstart = 0});
+    in.Layer[1] = TLayer{.Length = 0.1,
+                         .Cells = 5,
+                         .MaterialName = {},
+                         .Lambda = 0.0345,
+                         .Capacity = 16800,
+                         .Tstart = 10,
+                         .Dv = 1.83e-5,
+                         .Phi = 50,
+                         .W1 = 0.5,
+                         .W2 = 1.0,
+                         .Wstart = 0};
     in.FilmThicknessOut = 0.0012;
     in.FilmThicknessIn = 0.0038;
     in.FilmLambdaOut = 0.029;

@@ -1,6 +1,6 @@
 #pragma once
 // The classic edition's rules and defaults.
-#include "core/app/EditionRules.h"
+#include "core/session/EditionRules.h"
 
 struct TInputData;
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/app/FileNames.h"
-#include "core/app/Session.h"
+#include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
+#include "core/session/FileNames.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void DataFileCommands::SetCurrentFileName(const std::string& name) {
 }
 
 bool DataFileCommands::Write(const std::string& path) {
-    if (WriteInputDataFile(m_s, path)) return true;
+    if (WriteInputDataFile(m_s.Input, m_s.Rules, path)) return true;
     m_prompts.Show(MsgKind::Warning,
                    "The data file " + path + " could not be written. The data set has not been saved.",
                    MsgButtons::Ok);
@@ -145,8 +145,8 @@ void DataFileCommands::New() {
     if (!SaveFirstIfWanted()) return;
     m_views.HideViewers();
     ResetViews();
-    SetDefaults(m_s);
-    ResetSimulationClock(m_s);
+    SetDefaults(m_s.Input, m_s.State, m_s.Rules);
+    ResetSimulationClock(m_s.Input, m_s.State);
     SetCurrentFileName(UntitledName);
 }
 
@@ -156,22 +156,22 @@ void DataFileCommands::Open() {
     const auto chosen = ChooseFileFollowingFolder(m_prompts, o);
     if (!chosen) return;
     ResetViews();
-    if (m_s.Rules.SetDefaultsBeforeOpen) SetDefaults(m_s);
+    if (m_s.Rules.SetDefaultsBeforeOpen) SetDefaults(m_s.Input, m_s.State, m_s.Rules);
     m_views.HideViewers();
-    const ReadResult read = ReadInputDataFile(m_s, *chosen, m_prompts);
+    const ReadResult read = ReadInputDataFile(m_s.Input, m_s.State, m_s.Rules, *chosen, m_prompts);
     if (read != ReadResult::Read) {
         // A refused or unreadable file leaves the default data set under no name: a later Save
         // asks for a name, so the refused file is never overwritten by what was not read.
         if (read == ReadResult::NotOpened)
             m_prompts.Show(MsgKind::Warning, "The data file " + *chosen + " could not be opened.",
                            MsgButtons::Ok);
-        SetDefaults(m_s);
-        ResetSimulationClock(m_s);
+        SetDefaults(m_s.Input, m_s.State, m_s.Rules);
+        ResetSimulationClock(m_s.Input, m_s.State);
         m_s.State.DataSaved = true;
         SetCurrentFileName(UntitledName);
         return;
     }
-    ResetSimulationClock(m_s);
+    ResetSimulationClock(m_s.Input, m_s.State);
     m_s.State.DataSaved = true;
     SetCurrentFileName(*chosen);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "core/app/UserPrompts.h"
+#include "core/session/UserPrompts.h"
 
 struct Session;
 struct TInputData;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/app/Session.h"
 #include "core/engine/Conductances.h"
 #include "core/engine/Moisture.h"
+#include "core/engine/Session.h"
 #include "core/text/NumberText.h"
 
 std::string ProfileChartTitle(double simulationTime) {

@@ -26,17 +26,18 @@ bool PrepareRun(Session& s, UserPrompts& prompts, const std::function<void(bool 
     state.RunInputError = false;
 
     if (climateStatus) climateStatus(true);
-    LoadClimateFile(s, prompts);
+    LoadClimateFile(LocateClimateFile(s.Rules, s.State, s.Input.ClimateFileName), s.Climate, s.State,
+                    prompts);
     if (climateStatus) climateStatus(false);
 
-    if (!state.RunInputError) CheckRunInput(s, prompts);
+    if (!state.RunInputError) CheckRunInput(s.Input, s.Climate, s.State, s.Rules, prompts);
     return !state.RunInputError;
 }
 
 bool ResetCalculation(Session& s, UserPrompts& prompts) {
     if (prompts.Show(MsgKind::Confirmation, ResetCalculationQuestion, MsgButtons::YesNo) != Answer::Yes)
         return false;
-    ResetSimulationClock(s);
+    ResetSimulationClock(s.Input, s.State);
     s.State.RestartPending = true;
     return true;
 }

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "core/app/Session.h"
-#include "core/app/UserPrompts.h"
+#include "core/engine/Session.h"
+#include "core/session/UserPrompts.h"
 
 constexpr const char* SimulationFinishedQuestion =
     "Simulation is finished. Do you want to reset time and output files, and start calculation from the "

@@ -1,7 +1,5 @@
 # Files of core/app
 list(APPEND CORE_SOURCES
-    ${CMAKE_CURRENT_SOURCE_DIR}/app/EditionRules.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/app/FileNames.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/RunCommand.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/FileCommands.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ProfileChartData.cpp

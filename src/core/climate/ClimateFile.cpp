@@ -3,16 +3,13 @@
 #include <cfloat>
 #include <cmath>
 
-#include "core/app/FileNames.h"
-#include "core/app/Session.h"
-#include "core/app/UserPrompts.h"
+#include "core/session/EditionRules.h"
+#include "core/session/FileNames.h"
+#include "core/session/ProgramState.h"
+#include "core/session/UserPrompts.h"
 #include "core/text/TokenReader.h"
 
 namespace {
-
-std::string ClimateFolder(const Session& s) {
-    return s.Rules.ClimateInProgramDirectory ? s.State.ProgramDirectory : std::string();
-}
 
 // A value beyond the 32-bit range cannot be held: it reads as 0 like any unreadable number.
 float AsHeld(double value) {
@@ -39,20 +36,25 @@ ClimateReadResult ReadClimate(TokenReader& r, TClimateData& c, UserPrompts& prom
 
 } // namespace
 
-std::optional<std::string> FindClimateFile(const Session& s) {
-    return FindFile(ClimateFolder(s), s.Input.ClimateFileName);
+ClimateFileLocation LocateClimateFile(const EditionRules& rules, const ProgramState& state,
+                                      const std::string& climateFileName) {
+    return {rules.ClimateInProgramDirectory ? state.ProgramDirectory : std::string(), climateFileName};
 }
 
-std::string ClimateFilePath(const Session& s) {
-    return FindClimateFile(s).value_or(ClimateFolder(s) + s.Input.ClimateFileName);
+std::optional<std::string> FindClimateFile(const ClimateFileLocation& where) {
+    return FindFile(where.Folder, where.Name);
 }
 
-std::string ClimateFileShownName(const Session& s) {
-    return ClimateFolder(s) + s.Input.ClimateFileName;
+std::string ClimateFilePath(const ClimateFileLocation& where) {
+    return FindClimateFile(where).value_or(where.Folder + where.Name);
 }
 
-std::string ClimateMissingMessage(const Session& s) {
-    return "Climate file " + ClimateFileShownName(s) + " does not exist!";
+std::string ClimateFileShownName(const ClimateFileLocation& where) {
+    return where.Folder + where.Name;
+}
+
+std::string ClimateMissingMessage(const ClimateFileLocation& where) {
+    return "Climate file " + ClimateFileShownName(where) + " does not exist!";
 }
 
 ClimateReadResult ReadClimateFile(const std::string& path, TClimateData& c, UserPrompts& prompts) {
@@ -69,7 +71,8 @@ ClimateReadResult ReadClimateText(std::string_view bytes, TClimateData& c, UserP
     return ReadClimate(reader, c, prompts);
 }
 
-void LoadClimateFile(Session& s, UserPrompts& prompts) {
-    if (ReadClimateFile(ClimateFilePath(s), s.Climate, prompts) == ClimateReadResult::TooLarge)
-        s.State.RunInputError = true;
+void LoadClimateFile(const ClimateFileLocation& where, TClimateData& c, ProgramState& state,
+                     UserPrompts& prompts) {
+    if (ReadClimateFile(ClimateFilePath(where), c, prompts) == ClimateReadResult::TooLarge)
+        state.RunInputError = true;
 }

@@ -7,24 +7,33 @@
 
 #include "core/climate/ClimateData.h"
 
-struct Session;
+struct EditionRules;
+struct ProgramState;
 class UserPrompts;
 
 enum class ClimateReadResult { Read, NotOpened, TooLarge };
 
-// The climate file of the data set as found on disk: keltra looks in the program directory,
-// the classic edition in the working directory; exact name first, then ignoring case.
-std::optional<std::string> FindClimateFile(const Session& s);
+// Where a data set's climate file is looked up: keltra looks in the program directory, the
+// classic edition in the working directory.
+struct ClimateFileLocation {
+    std::string Folder; // ends in "/", or empty for the working directory
+    std::string Name;   // the bare file name of the data set
+};
+ClimateFileLocation LocateClimateFile(const EditionRules& rules, const ProgramState& state,
+                                      const std::string& climateFileName);
+
+// The climate file as found on disk: exact name first, then ignoring case.
+std::optional<std::string> FindClimateFile(const ClimateFileLocation& where);
 
 // The path the climate file is read from: the file found, else the name as looked up.
-std::string ClimateFilePath(const Session& s);
+std::string ClimateFilePath(const ClimateFileLocation& where);
 
 // The climate file's name as messages show it: ProgramDirectory + name (keltra), the bare name
 // (classic edition).
-std::string ClimateFileShownName(const Session& s);
+std::string ClimateFileShownName(const ClimateFileLocation& where);
 
 // "Climate file " + the shown name + " does not exist!"
-std::string ClimateMissingMessage(const Session& s);
+std::string ClimateMissingMessage(const ClimateFileLocation& where);
 
 // Reads a climate file into `c`. A file that cannot be opened gives Count 0. More than 8762
 // records shows "Too large climate file!" and stores the first 8762 (Count 8762). Values that
@@ -33,6 +42,7 @@ std::string ClimateMissingMessage(const Session& s);
 ClimateReadResult ReadClimateFile(const std::string& path, TClimateData& c, UserPrompts& prompts);
 ClimateReadResult ReadClimateText(std::string_view bytes, TClimateData& c, UserPrompts& prompts);
 
-// Reads the session's climate file into s.Climate; sets s.State.RunInputError when the file
-// is too large. The caller clears RunInputError first and shows the status panel around it.
-void LoadClimateFile(Session& s, UserPrompts& prompts);
+// Reads the data set's climate file into `c`; sets state.RunInputError when the file is too
+// large. The caller clears RunInputError first and shows the status panel around it.
+void LoadClimateFile(const ClimateFileLocation& where, TClimateData& c, ProgramState& state,
+                     UserPrompts& prompts);

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/app/FileNames.h"
+#include "core/session/FileNames.h"
 #include "core/text/NumberText.h"
 #include "core/text/TokenReader.h"
 

@@ -8,36 +8,26 @@
 namespace {
 constexpr double StopRH = 0.999; // [-] "RH=100%" with a margin for round-off
 
-// The layer of cell i: the first whose cumulative cell count reaches i.
-int LayerOfCell(const TInputData& in, int i) {
-    int sum = 0;
-    int j = 1;
-    for (; j < in.NumLayers && j < MaxLayers; ++j) {
-        sum += in.Layer[j].Cells;
-        if (sum >= i) break;
-    }
-    return j;
-}
 } // namespace
 
-bool MonitorCells(Session& s) {
-    TSolverState& st = s.Solver;
-    const SaturationCurve curve = s.Rules.Saturation;
-    const bool track = s.State.ShowMaxRH;
-    const bool stop = s.State.StopAtRH100;
+bool MonitorCells(TSolverState& st, const EditionRules& rules, const ProgramState& state, MaxRHRecord& maxRH,
+                  RunFlags& run) {
+    const SaturationCurve curve = rules.Saturation;
+    const bool track = state.ShowMaxRH;
+    const bool stop = state.StopAtRH100;
     bool raised = false;
     for (int i = 1; i <= st.CellCount; ++i) {
         const double phi = RelativeHumidity(st, i, st.MoistureContent[i]);
         st.VapourContent[i] = phi * SaturationVapourContent(curve, st.Temperature[i]);
         // MaxRH is single precision, so an unchanged phi can raise it again later.
-        if (track && phi > double(s.MaxRH.MaxRH)) {
-            s.MaxRH.MaxRH = float(phi);
-            s.MaxRH.MaxRHTime = float(s.State.SimulationTime);
-            s.MaxRH.MaxRHPosition = float(st.NodePosition[i]);
-            s.MaxRH.MaxRHLayer = LayerOfCell(s.Input, i);
+        if (track && phi > double(maxRH.MaxRH)) {
+            maxRH.MaxRH = float(phi);
+            maxRH.MaxRHTime = float(state.SimulationTime);
+            maxRH.MaxRHPosition = float(st.NodePosition[i]);
+            maxRH.MaxRHLayer = st.CellLayer[i];
             raised = true;
         }
-        if (stop && phi > StopRH) s.Run.StopRequested = true;
+        if (stop && phi > StopRH) run.StopRequested = true;
     }
     return raised;
 }

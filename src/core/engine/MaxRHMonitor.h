@@ -4,12 +4,15 @@
 // RH 100 %.
 #include <string>
 
-#include "core/app/Session.h"
+#include "core/engine/SolverState.h"
+#include "core/session/EditionRules.h"
+#include "core/session/ProgramState.h"
 
-// Sets VapourContent[1..N]; raises s.MaxRH while ShowMaxRH is set; sets StopRequested for a
-// cell above 99.9 % RH while StopAtRH100 is set. True when the maximum was raised in this pass,
+// Sets VapourContent[1..N]; raises `maxRH` while ShowMaxRH is set; sets run.StopRequested for
+// a cell above 99.9 % RH while StopAtRH100 is set. True when the maximum was raised in this pass,
 // so the window can be shown and updated once.
-bool MonitorCells(Session& s);
+bool MonitorCells(TSolverState& st, const EditionRules& rules, const ProgramState& state, MaxRHRecord& maxRH,
+                  RunFlags& run);
 
 // The three label texts of the max-RH window.
 struct MaxRHLabelTexts {

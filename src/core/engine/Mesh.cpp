@@ -1,24 +1,29 @@
 #include "core/engine/Mesh.h"
 
-#include "core/climate/ClimateLookup.h"
+#include "core/climate/ClimateData.h"
+#include "core/engine/ClimateLookup.h"
 #include "core/engine/Moisture.h"
+#include "core/session/ProgramState.h"
 
 namespace {
 constexpr double NoPreviousPressure = -10000; // [Pa] forces the first coefficient update
 } // namespace
 
-void InitialiseSolver(Session& s) {
-    const TInputData& in = s.Input;
-    TSolverState& st = s.Solver;
+void InitialiseSolver(const TInputData& in, const TClimateData& climate, const EditionRules& rules,
+                      TSolverState& st, ProgramState& state) {
 
     int k = 0;
+    st.LastCell.fill(0);
     for (int j = 1; j <= in.NumLayers && j <= MaxLayers; ++j) {
         const TLayer& layer = in.Layer[j];
         const int n = layer.Cells;
+        st.LastCell[j] = k;
         if (n < 1) continue;
         const double width = layer.Length / n;
         for (int c = 0; c < n && k < MaxCells; ++c) {
             ++k;
+            st.LastCell[j] = k;
+            st.CellLayer[k] = j;
             st.CellWidth[k] = width;
             st.CellHeatCapacity[k] = layer.Capacity * width;
             st.CellLambda[k] = layer.Lambda;
@@ -48,19 +53,19 @@ void InitialiseSolver(Session& s) {
 
     // Record 1 without the saturation limit on a fixed moisture supply: the first climate
     // lookup of the run applies it.
-    ApplyClimateRecord(s, 1, false);
+    ApplyClimateRecord(climate, in, rules, st, 1, false);
     st.PreviousPressureDifference = NoPreviousPressure;
 
     st.AirHeatCapacity = AirHeatCapacityPerVolume;
 
-    s.State.ClimateTime = in.Starttime + 1e-30;
-    s.State.SimulationTime = in.Starttime;
+    state.ClimateTime = in.Starttime + 1e-30;
+    state.SimulationTime = in.Starttime;
 
     const double tmax =
         st.OutdoorTemperature > st.IndoorTemperature ? st.OutdoorTemperature : st.IndoorTemperature;
 
-    st.SaturationSlope = float(SaturationVapourContent(s.Rules.Saturation, tmax) -
-                               SaturationVapourContent(s.Rules.Saturation, tmax - 1));
+    st.SaturationSlope = float(SaturationVapourContent(rules.Saturation, tmax) -
+                               SaturationVapourContent(rules.Saturation, tmax - 1));
     // The classic moisture limit starts from the warmer first-record air temperature.
     st.StoredLimitTemperature = tmax;
 }

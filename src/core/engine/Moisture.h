@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/app/EditionRules.h"
 #include "core/engine/SolverState.h"
 #include "core/model/InputData.h"
+#include "core/session/EditionRules.h"
 
 constexpr double WaterVapourGasConstant = 461.4;   // [J/(kg K)]
 constexpr double KelvinOffset = 273.2;             // [K]
@@ -14,8 +14,9 @@ constexpr double LatentHeatOfVaporisation = 2.5e6; // [J/kg]
 constexpr double AirHeatCapacityPerVolume = 1290;  // [J/(m3 K)]
 constexpr double SaturationOutOfRange = -9999.99;  // marker, not a vapour content
 
-// Relative humidity [-] of layer j (1..NumLayers), from the sorption curve of its last cell.
-double LayerRelativeHumidity(const TInputData& in, const TSolverState& st, int j, double w);
+// Relative humidity [-] of layer j (1..NumLayers), from the sorption curve of its last cell (for
+// a layer without cells, the last cell before it).
+double LayerRelativeHumidity(const TSolverState& st, int j, double w);
 
 // The two functions below run once per cell and step; they are defined here so the time step
 // inlines them.

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/app/Session.h"
 #include "core/engine/Conductances.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/Moisture.h"
@@ -96,14 +95,11 @@ void AccumulateIntegrals(const EditionRules& rules, const TInputData& in, TSolve
     const double dt = st.TimeStep;
     const int n = st.CellCount;
 
-    // Cells and Length as the data set holds them now; the walk never leaves the arrays.
+    // The layers' cells as the mesh holds them; Length as the data set holds it now.
     const int layers = std::min(in.NumLayers, MaxLayers);
-    int k = 0;
     for (int j = 1; j <= layers; ++j) {
-        const int cells = std::max(in.Layer[j].Cells, 0);
         double sum = 0;
-        for (int c = 0; c < cells && k < MaxCells; ++c) {
-            ++k;
+        for (int k = st.LastCell[j - 1] + 1; k <= st.LastCell[j]; ++k) {
             sum += st.MoistureContent[k] * st.CellWidth[k];
             if (single) sum = Single(sum);
         }
@@ -151,9 +147,9 @@ void WriteTE2Header(const TSolverState& st, OutputFiles& files) {
     files.WriteLine(OutputKind::TE2, "Print, time (s), temperatures T(1..N):");
 }
 
-std::array<std::string, OutputFileCount> PrintOutLines(const Session& s, std::int32_t P) {
-    const TInputData& in = s.Input;
-    const TSolverState& st = s.Solver;
+std::array<std::string, OutputFileCount> PrintOutLines(const TInputData& in, const EditionRules& rules,
+                                                       const TSolverState& st, double simulationTime,
+                                                       std::int32_t P) {
     const double t = st.IntegratedTime;
     const int L = std::clamp(in.NumLayers, 1, MaxLayers);
     const std::string p = std::to_string(P);
@@ -177,21 +173,21 @@ std::array<std::string, OutputFileCount> PrintOutLines(const Session& s, std::in
     rh = p + " ";
     for (int j = 1; j < L; ++j) {
         moi += F(W[j]) + " ";
-        rh += F(100 * LayerRelativeHumidity(in, st, j, W[j])) + " ";
+        rh += F(100 * LayerRelativeHumidity(st, j, W[j])) + " ";
         gia += p + "," + F(W[j]) + ",";
     }
     moi += F(W[L]) + "  ";
-    rh += F(100 * LayerRelativeHumidity(in, st, L, W[L])) + "  ";
+    rh += F(100 * LayerRelativeHumidity(st, L, W[L])) + "  ";
     gia += p + ", " + F(W[L]) + "," + p + "," + F(Qc) + "," + p + "," + F(Qa) + "," + p + "," + F(Qc + Qa);
 
     tem = p + " " + F(Qc) + " " + F(Qa) + " " + F(Qc + Qa);
 
-    te2 = p + " " + FormatFixed(s.State.SimulationTime, 8, 0);
+    te2 = p + " " + FormatFixed(simulationTime, 8, 0);
     for (int k = 1; k <= st.CellCount; ++k)
         te2 += " " + F(st.Temperature[k]);
 
     // The radiation falling on the outdoor surface, recovered from the absorbed part.
-    const double absorption = SunAbsorptionAsHeld(s.Rules, in.SunAbsorptionOut);
+    const double absorption = SunAbsorptionAsHeld(rules, in.SunAbsorptionOut);
     const std::string radiation =
         std::fabs(absorption) <= 1e-6 ? std::string("0") : F(st.OutdoorRadiationIntegral / t / absorption);
     const std::string sep = ", " + p + ", ";
@@ -201,12 +197,12 @@ std::array<std::string, OutputFileCount> PrintOutLines(const Session& s, std::in
     return lines;
 }
 
-void WritePrintOut(Session& s, OutputFiles& files) {
-    TSolverState& st = s.Solver;
+void WritePrintOut(const TInputData& in, const EditionRules& rules, TSolverState& st, double simulationTime,
+                   OutputFiles& files) {
     ++st.PrintCount;
     // A print-out with nothing integrated still uses up its number.
     if (st.IntegratedTime <= 0) return;
-    const auto lines = PrintOutLines(s, st.PrintCount);
+    const auto lines = PrintOutLines(in, rules, st, simulationTime, st.PrintCount);
     for (int i = 0; i < OutputFileCount; ++i)
         files.WriteLine(static_cast<OutputKind>(i), lines[i]);
 }

@@ -7,11 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/EditionRules.h"
 #include "core/engine/SolverState.h"
 #include "core/model/InputData.h"
-
-struct Session;
+#include "core/session/EditionRules.h"
 
 // In the order the run creates, opens and writes them.
 enum class OutputKind { MOI, TEM, TE2, RH, GIA, BND };
@@ -68,8 +66,11 @@ void WriteTE2Header(const TSolverState& st, OutputFiles& files);
 
 // The six lines of print-out number P from the integrals (means over IntegratedTime), in the
 // order MOI, TEM, TE2, RH, GIA, BND, without line ends.
-std::array<std::string, OutputFileCount> PrintOutLines(const Session& s, std::int32_t P);
+std::array<std::string, OutputFileCount> PrintOutLines(const TInputData& in, const EditionRules& rules,
+                                                       const TSolverState& st, double simulationTime,
+                                                       std::int32_t P);
 
 // Uses up the next print number and, when time has been integrated since the last reset,
 // writes one line to each file.
-void WritePrintOut(Session& s, OutputFiles& files);
+void WritePrintOut(const TInputData& in, const EditionRules& rules, TSolverState& st, double simulationTime,
+                   OutputFiles& files);

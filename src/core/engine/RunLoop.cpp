@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/climate/ClimateLookup.h"
+#include "core/engine/ClimateLookup.h"
 #include "core/engine/Conductances.h"
 #include "core/engine/MaxRHMonitor.h"
 #include "core/engine/Mesh.h"
@@ -30,7 +30,7 @@ void FreshStart(Session& s, OutputFiles& files, const RunHooks& hooks) {
     TSolverState& st = s.Solver;
     const TInputData& in = s.Input;
     WriteTitleLines(files);
-    InitialiseSolver(s);
+    InitialiseSolver(in, s.Climate, s.Rules, st, s.State);
     WriteTE2Header(st, files);
     ResetIntegrals(st);
     UpdateCoefficients(s.Rules, in, st);
@@ -59,12 +59,12 @@ bool RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const R
     }
     if (fresh) FreshStart(s, files, hooks);
 
-    RefreshStoredLimitTemperature(s);
+    RefreshStoredLimitTemperature(rules, st);
     hooks.ShowProgress();
 
     do {
         AccumulateIntegrals(rules, in, st);
-        ClimateLookup(s, prompts);
+        ClimateLookup(s.Climate, in, rules, st, state.ClimateTime, prompts);
         if (std::fabs(st.PressureDifference - st.PreviousPressureDifference) > PressureChange ||
             (rules.UpdateEvery10Steps && st.StepCount % UpdateInterval == 0))
             UpdateCoefficients(rules, in, st);
@@ -74,7 +74,7 @@ bool RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const R
         }
         st.PreviousPressureDifference = st.PressureDifference;
 
-        if (MonitorCells(s)) hooks.MaxRHRaised();
+        if (MonitorCells(st, rules, state, s.MaxRH, s.Run)) hooks.MaxRHRaised();
         MoistureStep(rules, st);
         HeatStep(st);
 
@@ -84,7 +84,7 @@ bool RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const R
 
         if (st.NextPrintTime <= state.SimulationTime) {
             st.NextPrintTime = float(st.NextPrintTime + in.Printinterval);
-            WritePrintOut(s, files);
+            WritePrintOut(in, rules, st, state.SimulationTime, files);
             hooks.LetMessagesThrough();
             ResetIntegrals(st);
         }
@@ -99,9 +99,9 @@ bool RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const R
         state.SimulationTime += st.TimeStep;
     } while (!s.Run.StopRequested && state.SimulationTime < in.Stoptime);
 
-    RefreshStoredLimitTemperature(s);
+    RefreshStoredLimitTemperature(rules, st);
     hooks.ShowProgress();
-    if (rules.FinalPrintOut) WritePrintOut(s, files);
+    if (rules.FinalPrintOut) WritePrintOut(in, rules, st, state.SimulationTime, files);
     s.Run.RunActive = false;
     return true;
 }
@@ -120,9 +120,9 @@ ProgressLabelTexts ProgressTexts(const Session& s) {
     return texts;
 }
 
-void RefreshStoredLimitTemperature(Session& s) {
-    if (!s.Rules.MoistureLimitAtStoredTemperature || s.Solver.CellCount < 1) return;
-    const double outdoor = LeftFaceTemperature(s.Solver, 1);
-    const double indoor = RightFaceTemperature(s.Solver, s.Solver.CellCount);
-    s.Solver.StoredLimitTemperature = outdoor > indoor ? outdoor : indoor;
+void RefreshStoredLimitTemperature(const EditionRules& rules, TSolverState& st) {
+    if (!rules.MoistureLimitAtStoredTemperature || st.CellCount < 1) return;
+    const double outdoor = LeftFaceTemperature(st, 1);
+    const double indoor = RightFaceTemperature(st, st.CellCount);
+    st.StoredLimitTemperature = outdoor > indoor ? outdoor : indoor;
 }

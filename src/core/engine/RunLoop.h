@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "core/app/Session.h"
-#include "core/app/UserPrompts.h"
 #include "core/engine/OutputFiles.h"
+#include "core/engine/Session.h"
+#include "core/session/UserPrompts.h"
 
 struct RunHooks {
     // Let pending window messages through: every 1000 steps and after every print-out. The
@@ -47,4 +47,4 @@ ProgressLabelTexts ProgressTexts(const Session& s);
 // refreshed with the progress texts: the warmer of the two surface temperatures. The run loop
 // calls it at the start and at the end of a run; a window refreshing its progress during the
 // run calls it too. Does nothing in keltra.
-void RefreshStoredLimitTemperature(Session& s);
+void RefreshStoredLimitTemperature(const EditionRules& rules, TSolverState& st);

@@ -20,6 +20,10 @@ struct TSolverState {
     NodeArray CellW1{};           // [kg/m3]
     NodeArray CellW2{};           // [kg/m3]
     NodeArray CellPhi1{};         // [-]
+    // Which layer each cell belongs to, and each layer's cells: LastCell[j - 1] + 1 ..
+    // LastCell[j], empty for a layer without cells (LastCell[0] is 0). Built with the mesh.
+    std::array<std::int32_t, NodeSlots> CellLayer{};
+    std::array<std::int32_t, MaxLayers + 1> LastCell{};
 
     // Profiles
     NodeArray Temperature{};     // [C]
@@ -47,12 +51,12 @@ struct TSolverState {
     double OutdoorRadiationShare = 0, IndoorRadiationShare = 0;
 
     // Transport step
-    NodeArray MoistureFlow{}; // G [kg/(m2 s)]
-    NodeArray LatentHeat{};   // [W/m2]
-    NodeArray HeatFlow{};     // Q [W/m2]
+    NodeArray MoistureFlow{};                        // G [kg/(m2 s)]
+    NodeArray LatentHeat{};                          // [W/m2]
+    NodeArray HeatFlow{};                            // Q [W/m2]
     double HeatStepLimit = 0, MoistureStepLimit = 0; // [s]
     double TimeStep = 0;                             // [s]
-    double StoredLimitTemperature = 0; // [C] classic moisture limit temperature
+    double StoredLimitTemperature = 0;               // [C] classic moisture limit temperature
 
     // Time stepping
     std::int32_t StepCount = 0;

@@ -3,9 +3,9 @@
 // Per step the run loop calls MonitorCells (cell vapour contents), MoistureStep, HeatStep in
 // this order: the heat step uses the latent heat of the same step, the moisture step the
 // temperatures from before the heat step.
-#include "core/app/EditionRules.h"
 #include "core/engine/SolverState.h"
 #include "core/model/InputData.h"
+#include "core/session/EditionRules.h"
 
 // The conductance update, both stability limits and the time step (the smaller limit).
 // Called at a fresh start and when the run loop schedules it, never every step: it holds all

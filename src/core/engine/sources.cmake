@@ -1,6 +1,7 @@
 # Files of core/engine
 list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/Moisture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/ClimateLookup.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/Conductances.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/Mesh.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/Transport.cpp

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/app/FileNames.h"
-#include "core/app/Session.h"
-#include "core/app/UserPrompts.h"
 #include "core/climate/ClimateFile.h"
 #include "core/model/Defaults.h"
+#include "core/session/FileNames.h"
+#include "core/session/ProgramState.h"
+#include "core/session/UserPrompts.h"
 #include "core/text/NumberText.h"
 #include "core/text/TokenReader.h"
 
@@ -23,19 +23,28 @@ std::string TrimControls(const std::string& text) {
     return first < last ? std::string(first, last) : std::string();
 }
 
-ReadResult Refuse(Session& s, UserPrompts& prompts, const char* text, ReadResult result) {
+// What the reader works on.
+struct Target {
+    TInputData& in;
+    ProgramState& state;
+    const EditionRules& rules;
+};
+
+ReadResult Refuse(const Target& t, UserPrompts& prompts, const char* text, ReadResult result) {
     prompts.Show(MsgKind::Information, text, MsgButtons::Ok);
-    SetDefaults(s);
+    SetDefaults(t.in, t.state, t.rules);
     return result;
 }
 
-ReadResult ReadInputData(Session& s, TokenReader& r, UserPrompts& prompts) {
-    TInputData& in = s.Input;
+ReadResult ReadInputData(const Target& t, TokenReader& r, UserPrompts& prompts) {
+    TInputData& in = t.in;
     // The output and climate names are bare file names: a data file never chooses a folder.
     in.OutputName = BareFileName(r.ReadLine());
     r.ReadLine(); // version text, not examined
     in.ClimateFileName = BareFileName(r.ReadLine());
-    if (!FindClimateFile(s)) prompts.Show(MsgKind::Information, ClimateMissingMessage(s), MsgButtons::Ok);
+    const ClimateFileLocation climate = LocateClimateFile(t.rules, t.state, in.ClimateFileName);
+    if (!FindClimateFile(climate))
+        prompts.Show(MsgKind::Information, ClimateMissingMessage(climate), MsgButtons::Ok);
 
     for (double* time : {&in.Starttime, &in.Stoptime, &in.Startprinttime, &in.Printinterval}) {
         *time = r.ReadReal();
@@ -44,9 +53,9 @@ ReadResult ReadInputData(Session& s, TokenReader& r, UserPrompts& prompts) {
 
     const std::int32_t n = r.ReadInteger();
     r.SkipLine();
-    if (n > MaxLayers) return Refuse(s, prompts, "Too many layers!", ReadResult::TooManyLayers);
+    if (n > MaxLayers) return Refuse(t, prompts, "Too many layers!", ReadResult::TooManyLayers);
     if (n < 1)
-        return Refuse(s, prompts, "Too few layers! The number of layers must be 1 to 20.",
+        return Refuse(t, prompts, "Too few layers! The number of layers must be 1 to 20.",
                       ReadResult::BadLayerCount);
     in.NumLayers = n;
 
@@ -77,8 +86,8 @@ ReadResult ReadInputData(Session& s, TokenReader& r, UserPrompts& prompts) {
         r.ReadReal();
     r.SkipLine();
 
-    in.SunAbsorptionOut = SunAbsorptionAsHeld(s.Rules, r.ReadReal());
-    in.SunAbsorptionIn = SunAbsorptionAsHeld(s.Rules, r.ReadReal());
+    in.SunAbsorptionOut = SunAbsorptionAsHeld(t.rules, r.ReadReal());
+    in.SunAbsorptionIn = SunAbsorptionAsHeld(t.rules, r.ReadReal());
     in.AirFlowResistance = r.ReadReal();
     r.SkipLine();
 
@@ -94,7 +103,7 @@ ReadResult ReadInputData(Session& s, TokenReader& r, UserPrompts& prompts) {
         in.MoistureSupply = supply >= 0 ? supply : 0.004;
     }
 
-    if (s.Rules.WritesMaterialNames) {
+    if (t.rules.WritesMaterialNames) {
         for (int j = 1; j <= n && !r.AtEnd(); ++j) {
             const std::string name = TrimControls(r.ReadText(MaterialNameLength));
             r.SkipLine();
@@ -106,15 +115,17 @@ ReadResult ReadInputData(Session& s, TokenReader& r, UserPrompts& prompts) {
 
 } // namespace
 
-ReadResult ReadInputDataFile(Session& s, const std::string& path, UserPrompts& prompts) {
+ReadResult ReadInputDataFile(TInputData& in, ProgramState& state, const EditionRules& rules,
+                             const std::string& path, UserPrompts& prompts) {
     auto reader = TokenReader::OpenFile(path);
     if (!reader) return ReadResult::NotOpened;
-    return ReadInputData(s, *reader, prompts);
+    return ReadInputData({in, state, rules}, *reader, prompts);
 }
 
-ReadResult ReadInputDataText(Session& s, std::string_view bytes, UserPrompts& prompts) {
+ReadResult ReadInputDataText(TInputData& in, ProgramState& state, const EditionRules& rules,
+                             std::string_view bytes, UserPrompts& prompts) {
     TokenReader reader(bytes);
-    return ReadInputData(s, reader, prompts);
+    return ReadInputData({in, state, rules}, reader, prompts);
 }
 
 std::string InputDataFileText(const TInputData& in, const EditionRules& rules) {
@@ -164,8 +175,8 @@ std::string InputDataFileText(const TInputData& in, const EditionRules& rules) {
     return out;
 }
 
-bool WriteInputDataFile(const Session& s, const std::string& path) {
-    const std::string text = InputDataFileText(s.Input, s.Rules);
+bool WriteInputDataFile(const TInputData& in, const EditionRules& rules, const std::string& path) {
+    const std::string text = InputDataFileText(in, rules);
     // Write beside the target, then replace it in one step: a failed save leaves the old file.
     std::string temp;
     std::FILE* f = nullptr;

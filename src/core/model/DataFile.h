@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/EditionRules.h"
 #include "core/model/InputData.h"
+#include "core/session/EditionRules.h"
 
-struct Session;
+struct ProgramState;
 class UserPrompts;
 
 enum class ReadResult {
@@ -16,18 +16,21 @@ enum class ReadResult {
     BadLayerCount, // a layer count below 1: message shown; the data set is the default one
 };
 
-// Reads a data file into s.Input, free-format: numbers may be spread over lines, the rest of a
+// Reads a data file into `in`, free-format: numbers may be spread over lines, the rest of a
 // row's last line is ignored. Called after SetDefaults (keltra) or on the previous data set
 // (classic edition). A number that cannot be read, or is not finite, reads as 0. Folder parts
 // are removed from the output and climate file names. Reports a missing climate file.
-ReadResult ReadInputDataFile(Session& s, const std::string& path, UserPrompts& prompts);
+// `state` and `rules` say where the climate file is looked up; a refused file loads the defaults.
+ReadResult ReadInputDataFile(TInputData& in, ProgramState& state, const EditionRules& rules,
+                             const std::string& path, UserPrompts& prompts);
 
 // The same reader over bytes held in memory.
-ReadResult ReadInputDataText(Session& s, std::string_view bytes, UserPrompts& prompts);
+ReadResult ReadInputDataText(TInputData& in, ProgramState& state, const EditionRules& rules,
+                             std::string_view bytes, UserPrompts& prompts);
 
 // The complete file text of a data set as the edition writes it.
 std::string InputDataFileText(const TInputData& in, const EditionRules& rules);
 
 // Writes the data file through a temporary file in the same folder that then replaces `path`,
 // so a failed save never damages an existing file. False on any failure; the old file stays.
-bool WriteInputDataFile(const Session& s, const std::string& path);
+bool WriteInputDataFile(const TInputData& in, const EditionRules& rules, const std::string& path);

@@ -1,10 +1,20 @@
 #include "core/model/Defaults.h"
 
-#include "core/app/Session.h"
+#include "core/model/InputData.h"
+#include "core/session/ProgramState.h"
 
 void LoadKeltraDefaultValues(TInputData& in) {
-    const TLayer layer{.Length = 0.1, .Cells = 5, .MaterialName = {}, .Lambda = 0.0345, .Capacity = 1000000, .Tstart = 10,
-                       .Dv = 1.83e-5, .Phi = 50, .W1 = 0.5, .W2 = 1.0, .Wstart = 0};
+    const TLayer layer{.Length = 0.1,
+                       .Cells = 5,
+                       .MaterialName = {},
+                       .Lambda = 0.0345,
+                       .Capacity = 1000000,
+                       .Tstart = 10,
+                       .Dv = 1.83e-5,
+                       .Phi = 50,
+                       .W1 = 0.5,
+                       .W2 = 1.0,
+                       .Wstart = 0};
     in.Layer.fill(layer);
     // A film thickness of 1 mm over surface resistances of 0.04 and 0.13 m2K/W (thermal) and
     // 60 and 360 s/m (vapour).
@@ -18,16 +28,23 @@ void LoadKeltraDefaultValues(TInputData& in) {
     in.SunAbsorptionIn = 0.001;
 }
 
-void SetDefaults(Session& s) {
-    // No results to show until a run has started.
-    s.State.ShowChartEnabled = s.Rules.ShowChartAlwaysEnabled;
-    s.State.RestartPending = true;
+EditionRules KeltraRules() {
+    EditionRules r;
+    r.ProgramName = "Keltra";
+    r.DataFileVersion = "2.0";
+    r.LoadDefaultValues = &LoadKeltraDefaultValues;
+    return r;
+}
 
-    TInputData& in = s.Input;
+void SetDefaults(TInputData& in, ProgramState& state, const EditionRules& rules) {
+    // No results to show until a run has started.
+    state.ShowChartEnabled = rules.ShowChartAlwaysEnabled;
+    state.RestartPending = true;
+
     in.OutputName = "DEFAULT";
     in.ClimateFileName = "CANADA.CLI";
-    if (s.Rules.LoadDefaultValues != nullptr)
-        s.Rules.LoadDefaultValues(in);
+    if (rules.LoadDefaultValues != nullptr)
+        rules.LoadDefaultValues(in);
     else
         LoadKeltraDefaultValues(in);
     in.Starttime = 0;
@@ -41,7 +58,7 @@ void SetDefaults(Session& s) {
     in.MoistureSupply = 0.004;
 }
 
-void ResetSimulationClock(Session& s) {
-    s.State.SimulationTime = s.Input.Starttime;
-    s.State.ClimateTime = s.Input.Starttime + 1e-30;
+void ResetSimulationClock(const TInputData& in, ProgramState& state) {
+    state.SimulationTime = in.Starttime;
+    state.ClimateTime = in.Starttime + 1e-30;
 }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-constexpr int MaxLayers = 20;   // layer slots of a data set
-constexpr int MaxCells = 100;   // computational cells over all layers in use
+constexpr int MaxLayers = 20; // layer slots of a data set
+constexpr int MaxCells = 100; // computational cells over all layers in use
 constexpr int MaterialNameLength = 50;
 
 struct TMaterialName {
@@ -14,17 +14,17 @@ struct TMaterialName {
 };
 
 struct TLayer {
-    double Length = 0;        // [m]
-    std::int32_t Cells = 0;   // computational cells in the layer
+    double Length = 0;      // [m]
+    std::int32_t Cells = 0; // computational cells in the layer
     TMaterialName MaterialName;
-    double Lambda = 0;        // [W/(m K)]
-    double Capacity = 0;      // [J/(m3 K)]
-    double Tstart = 0;        // [C]
-    double Dv = 0;            // [m2/s]
-    double Phi = 0;           // [%] sorption curve knee
-    double W1 = 0;            // [kg/m3] sorption curve knee
-    double W2 = 0;            // [kg/m3] capillary saturation
-    double Wstart = 0;        // [kg/m3]
+    double Lambda = 0;   // [W/(m K)]
+    double Capacity = 0; // [J/(m3 K)]
+    double Tstart = 0;   // [C]
+    double Dv = 0;       // [m2/s]
+    double Phi = 0;      // [%] sorption curve knee
+    double W1 = 0;       // [kg/m3] sorption curve knee
+    double W2 = 0;       // [kg/m3] capillary saturation
+    double Wstart = 0;   // [kg/m3]
 };
 
 struct TInputData {
@@ -35,7 +35,7 @@ struct TInputData {
     double Startprinttime = 0; // [s]
     double Printinterval = 0;  // [s]
     std::int32_t NumLayers = 1;
-    std::array<TLayer, MaxLayers + 1> Layer{}; // slots 1..20; slot 0 unused
+    std::array<TLayer, MaxLayers + 1> Layer{};        // slots 1..20; slot 0 unused
     double FilmThicknessOut = 0, FilmThicknessIn = 0; // [m]
     double FilmLambdaOut = 0, FilmLambdaIn = 0;       // [W/(m K)]
     double FilmDvOut = 0, FilmDvIn = 0;               // [m2/s]

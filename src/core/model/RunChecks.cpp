@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "core/app/Session.h"
-#include "core/app/UserPrompts.h"
 #include "core/climate/ClimateFile.h"
+#include "core/model/InputData.h"
+#include "core/session/EditionRules.h"
+#include "core/session/ProgramState.h"
+#include "core/session/UserPrompts.h"
 #include "core/text/NumberText.h"
 
-void CheckRunInput(Session& s, UserPrompts& prompts) {
-    const TInputData& in = s.Input;
-    const TClimateData& c = s.Climate;
-    ProgramState& st = s.State;
+void CheckRunInput(const TInputData& in, const TClimateData& c, ProgramState& st, const EditionRules& rules,
+                   UserPrompts& prompts) {
     const auto fail = [&](const std::string& text) {
         prompts.Show(MsgKind::Information, text, MsgButtons::Ok);
         st.RunInputError = true;
@@ -45,19 +45,20 @@ void CheckRunInput(Session& s, UserPrompts& prompts) {
     else if ((in.Stoptime - in.Startprinttime) / in.Printinterval + 1 > MaxPrintOuts)
         fail("Number of print outs exceeds 100 000. Please increase print interval.");
 
-    const bool climateFileFound = FindClimateFile(s).has_value();
-    if (!climateFileFound) fail(ClimateMissingMessage(s));
+    const ClimateFileLocation climate = LocateClimateFile(rules, st, in.ClimateFileName);
+    const bool climateFileFound = FindClimateFile(climate).has_value();
+    if (!climateFileFound) fail(ClimateMissingMessage(climate));
 
     if (in.Starttime > st.SimulationTime) {
         const double hours =
-            s.Rules.HoursByReciprocal ? st.SimulationTime * (1.0 / 3600) : st.SimulationTime / 3600;
+            rules.HoursByReciprocal ? st.SimulationTime * (1.0 / 3600) : st.SimulationTime / 3600;
         fail("Starttime has been changed and is greater than current time (" +
              std::to_string(RoundHalfEven(hours)) + " h). Please reset calculation or increase start time.");
     }
 
     // The climate series is a step function between records: it needs two of them.
     if (climateFileFound && count < 2)
-        fail("Climate file " + ClimateFileShownName(s) + " holds less than two climate records!");
+        fail("Climate file " + ClimateFileShownName(climate) + " holds less than two climate records!");
 
     // Layers that would divide by zero in the mesh or the sorption curve.
     for (int j = 1; j <= n; ++j) {

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/app/UserPrompts.h"
+#include "core/session/UserPrompts.h"
 
 class QtUserPrompts : public UserPrompts {
 public:

@@ -2,9 +2,10 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "core/app/EditionRules.h"
-#include "core/app/Session.h"
-#include "gui/app/Ostrumunit.h"
+#include "core/engine/Session.h"
+#include "core/model/Defaults.h"
+#include "core/session/EditionRules.h"
+#include "gui/app/MainWindow.h"
 #include "gui/app/QtUserPrompts.h"
 
 int main(int argc, char* argv[]) {
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
 
     Session session(KeltraRules());
     QtUserPrompts prompts;
-    TMainForm mainForm(session, prompts);
+    MainWindow mainForm(session, prompts);
     prompts.SetParent(&mainForm);
     mainForm.showMaximized();
     return app.exec();

@@ -1,5 +1,5 @@
 # Files of gui/results
 list(APPEND GUI_SOURCES
-    ${CMAKE_CURRENT_SOURCE_DIR}/results/MinMaxTemp.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/results/Warning.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/results/ProfileChartWindow.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/results/MaxRHWindow.cpp
 )

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QValidator>
 
-#include "core/app/UserPrompts.h"
+#include "core/session/UserPrompts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/app/FileCommands.h"
-#include "core/app/Session.h"
+#include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
 #include "support/ScriptedPrompts.h"
@@ -17,7 +17,7 @@ struct FileCommandsTest : ::testing::Test {
     FileCommandsTest() : s(KeltraRules()), saved(std::filesystem::current_path()) {
         dir.Write("CANADA.CLI", "1\r\n0 0 20 0 0 0.004 0.008 0\r\n");
         s.State.ProgramDirectory = dir.Path().string() + "/";
-        SetDefaults(s);
+        SetDefaults(s.Input, s.State, s.Rules);
         views.ResetViews = [this] { ++viewResets; };
         views.HideViewers = [this] { ++viewerHides; };
         views.ShowState = [this] { ++stateShows; };
@@ -114,7 +114,7 @@ TEST_F(FileCommandsTest, NewAsksBeforeReplacingAChangedDataSet) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        SetDefaults(s);
+        SetDefaults(s.Input, s.State, s.Rules);
         s.State.DataSaved = true;
         s.State.CurrentFileName = "UNTITLED.DAT";
         HaveRun();
@@ -318,7 +318,7 @@ TEST_F(FileCommandsTest, CloseQueryAsksOnlyForAChangedDataSet) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        SetDefaults(s);
+        SetDefaults(s.Input, s.State, s.Rules);
         s.State.CurrentFileName = "UNTITLED.DAT";
         s.State.DataSaved = true;
         if (r.changed) Edit();

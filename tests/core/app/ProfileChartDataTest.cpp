@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/app/ProfileChartData.h"
-#include "core/app/Session.h"
 #include "core/engine/Mesh.h"
+#include "core/engine/Session.h"
 #include "core/model/Defaults.h"
 
 TEST(ProfileChartData, TitleRoundsDaysAndHoursHalfToEven) {
@@ -21,11 +21,11 @@ TEST(ProfileChartData, TitleRoundsDaysAndHoursHalfToEven) {
 
 TEST(ProfileChartData, CurvesAndAxisTitlesFollowTheChoice) {
     Session s(KeltraRules());
-    SetDefaults(s);
+    SetDefaults(s.Input, s.State, s.Rules);
     s.Input.NumLayers = 2;
     s.Input.Layer[2].Length = 0.05;
     s.Input.Layer[2].Cells = 3;
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     const int n = s.Solver.CellCount;
     ASSERT_EQ(n, 8);
     s.State.SimulationTime = 90000;
@@ -70,7 +70,7 @@ TEST(ProfileChartData, CurvesAndAxisTitlesFollowTheChoice) {
 
 TEST(ProfileChartData, NoCurvesBeforeAMeshExists) {
     Session s(KeltraRules());
-    SetDefaults(s);
+    SetDefaults(s.Input, s.State, s.Rules);
     const ProfileChartData d = BuildProfileChart(s, {});
     EXPECT_TRUE(d.Temperature.empty());
     EXPECT_TRUE(d.RH.empty());
@@ -80,12 +80,12 @@ TEST(ProfileChartData, NoCurvesBeforeAMeshExists) {
 
 TEST(ProfileChartData, LayerAndMeshLinesStandAtTheRunningSums) {
     Session s(KeltraRules());
-    SetDefaults(s);
+    SetDefaults(s.Input, s.State, s.Rules);
     s.Input.NumLayers = 2;
     s.Input.Layer[1].Cells = 2;
     s.Input.Layer[2].Length = 0.2;
     s.Input.Layer[2].Cells = 1;
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     const auto layers = LayerLinePositions(s.Input);
     ASSERT_EQ(layers.size(), 3u);
     EXPECT_EQ(layers[0], 0.0);

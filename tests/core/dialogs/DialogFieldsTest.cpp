@@ -1,19 +1,19 @@
 // What the single-value dialogs show when they open and store when they close.
 #include <gtest/gtest.h>
 
-#include "core/app/EditionRules.h"
-#include "core/app/Session.h"
 #include "core/dialogs/FilmFields.h"
 #include "core/dialogs/LayersFields.h"
 #include "core/dialogs/MiscFields.h"
 #include "core/dialogs/MoistureSupplyFields.h"
 #include "core/dialogs/TimeFields.h"
+#include "core/engine/Session.h"
 #include "core/model/Defaults.h"
+#include "core/session/EditionRules.h"
 
 namespace {
 
 struct Defaults {
-    Defaults() { SetDefaults(s); }
+    Defaults() { SetDefaults(s.Input, s.State, s.Rules); }
     Session s{KeltraRules()};
     TInputData& in = s.Input;
 };

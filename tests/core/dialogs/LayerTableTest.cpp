@@ -2,17 +2,17 @@
 // wrap-around and a material chosen from the list.
 #include <gtest/gtest.h>
 
-#include "core/app/EditionRules.h"
-#include "core/app/Session.h"
 #include "core/dialogs/LayerTable.h"
 #include "core/dialogs/MaterialList.h"
+#include "core/engine/Session.h"
 #include "core/model/Defaults.h"
+#include "core/session/EditionRules.h"
 
 namespace {
 
 struct Table {
     explicit Table(int layers) {
-        SetDefaults(s);
+        SetDefaults(s.Input, s.State, s.Rules);
         in.NumLayers = layers;
     }
     Session s{KeltraRules()};

@@ -11,7 +11,7 @@ namespace {
 // The default construction with the air flow q [m/s] (AirFlowResistance 1e10 Pa s/m).
 void DefaultWithFlow(Session& s, double q) {
     LoadDefaultCase(s);
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     s.Solver.PressureDifference = q * s.Input.AirFlowResistance;
     UpdateConductances(s.Input, s.Solver);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Sessions and climates shared by the engine tests.
 #include "classic/core/OstrumRules.h"
-#include "core/app/Session.h"
+#include "core/engine/Session.h"
 #include "core/model/Defaults.h"
 
 // A constant climate from 0 s to `until`: two equal records (the last record only closes the
@@ -30,8 +30,8 @@ struct ConstantClimate {
 // The default data set with the clock at its start, ready for a fresh start, under the
 // constant climate of the engine examples (0 C / 20 C, 0.004 / 0.008 kg/m3, nothing else).
 inline void LoadDefaultCase(Session& s, const ConstantClimate& climate = {}, double until = 1e8) {
-    SetDefaults(s);
-    ResetSimulationClock(s);
+    SetDefaults(s.Input, s.State, s.Rules);
+    ResetSimulationClock(s.Input, s.State);
     s.State.RestartPending = true;
     climate.Apply(s.Climate, until);
 }

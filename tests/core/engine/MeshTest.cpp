@@ -9,7 +9,7 @@ namespace {
 TEST(InitialiseSolver, DefaultDataSetBuildsFiveCells) {
     Session s(KeltraRules());
     LoadDefaultCase(s);
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     const TSolverState& st = s.Solver;
     ASSERT_EQ(st.CellCount, 5);
     const double positions[] = {0, 0.01, 0.03, 0.05, 0.07, 0.09, 0.1};
@@ -52,7 +52,7 @@ TEST(InitialiseSolver, LayersFollowOneAnother) {
         s.Input.Layer[1].Cells = r.cells1;
         s.Input.Layer[2].Length = r.length2;
         s.Input.Layer[2].Cells = r.cells2;
-        InitialiseSolver(s);
+        InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
         ASSERT_EQ(s.Solver.CellCount, r.cells1 + r.cells2);
         for (std::size_t i = 0; i < r.positions.size(); ++i)
             EXPECT_NEAR(s.Solver.NodePosition[i], r.positions[i], 1e-15) << "node " << i;
@@ -67,7 +67,7 @@ TEST(InitialiseSolver, FixedSupplyIsNotLimitedAtTheStart) {
     LoadDefaultCase(s, c);
     s.Input.UseFixedMoistureSupply = true;
     s.Input.MoistureSupply = 0.004;
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     EXPECT_NEAR(s.Solver.IndoorVapourContent, 0.010, 1e-9);
     EXPECT_GT(s.Solver.IndoorVapourContent, SaturationVapourContent(SaturationCurve::TwoBranch, 5));
 }
@@ -78,7 +78,7 @@ TEST(InitialiseSolver, SaturationSlopeAtTheWarmerAirInSinglePrecision) {
     c.Tout = -5;
     c.Tin = 20;
     LoadDefaultCase(s, c);
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     const double slope = SaturationVapourContent(SaturationCurve::TwoBranch, 20) -
                          SaturationVapourContent(SaturationCurve::TwoBranch, 19);
     EXPECT_EQ(s.Solver.SaturationSlope, float(slope));
@@ -103,7 +103,7 @@ TEST(InitialiseSolver, AbsorbedRadiationOfRecordOne) {
         LoadDefaultCase(s, c);
         s.Input.SunAbsorptionOut = 0.8;
         s.Input.SunAbsorptionIn = 0.3;
-        InitialiseSolver(s);
+        InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
         EXPECT_EQ(s.Solver.OutdoorRadiation, r.out);
         EXPECT_EQ(s.Solver.IndoorRadiation, r.in);
     }
@@ -116,13 +116,13 @@ TEST(InitialiseSolver, FreshStartSetsPointerAndClocksBack) {
     s.Solver.ClimatePointer = 17;
     s.State.SimulationTime = 99999;
     s.State.ClimateTime = 88888;
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     EXPECT_EQ(s.Solver.ClimatePointer, 1);
     EXPECT_EQ(s.State.SimulationTime, 3600);
     EXPECT_EQ(s.State.ClimateTime, 3600 + 1e-30);
 
     s.Input.Starttime = 0;
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     EXPECT_EQ(s.State.ClimateTime, 1e-30); // the offset survives only at 0
 }
 
@@ -135,7 +135,7 @@ TEST(InitialiseSolver, NeverBuildsMoreCellsThanTheArraysHold) {
     s.Input.Layer[1].Cells = 0;
     s.Input.Layer[2].Cells = 90;
     s.Input.Layer[3].Cells = 90;
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     EXPECT_EQ(s.Solver.CellCount, MaxCells);
     EXPECT_DOUBLE_EQ(s.Solver.CellWidth[1], 0.1 / 90);
 }

@@ -12,7 +12,7 @@ namespace {
 
 // The initial state of the default case with its integrals over one step of `dt` seconds.
 void Integrated(Session& s, double dt) {
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     ResetIntegrals(s.Solver);
     UpdateCoefficients(s.Rules, s.Input, s.Solver);
     s.Solver.TimeStep = dt;
@@ -46,7 +46,7 @@ TEST(PrintOut, LayerMeansAndTheirHumidity) {
         for (std::size_t j = 0; j < r.w.size(); ++j)
             s.Input.Layer[j + 1].Wstart = r.w[j];
         Integrated(s, 600);
-        const auto lines = PrintOutLines(s, 1);
+        const auto lines = PrintOutLines(s.Input, s.Rules, s.Solver, s.State.SimulationTime, 1);
         EXPECT_EQ(Line(lines, OutputKind::MOI), r.moi);
         EXPECT_EQ(Line(lines, OutputKind::RH), r.rh);
         EXPECT_EQ(Line(lines, OutputKind::GIA).substr(0, std::string(r.giaStart).size()), r.giaStart);
@@ -60,7 +60,7 @@ TEST(PrintOut, GiaPairsAfterTheLastLayer) {
     s.Input.Layer[1].Wstart = 0.25;
     s.Input.Layer[2].Wstart = 1.5;
     Integrated(s, 600);
-    const auto lines = PrintOutLines(s, 1);
+    const auto lines = PrintOutLines(s.Input, s.Rules, s.Solver, s.State.SimulationTime, 1);
     const std::string& tem = Line(lines, OutputKind::TEM); // "1 " Qc " " Qa " " Qc+Qa
     const std::string qc = tem.substr(2, 8), qa = tem.substr(11, 8), sum = tem.substr(20, 8);
     EXPECT_EQ(Line(lines, OutputKind::GIA), "1,  0.2500,1,   1.5000,1," + qc + ",1," + qa + ",1," + sum);
@@ -80,7 +80,8 @@ TEST(PrintOut, RadiationWithoutAbsorptionIsWrittenAsZero) {
         LoadDefaultCase(s, c);
         s.Input.SunAbsorptionOut = r.absorption;
         Integrated(s, 600);
-        const std::string bnd = Line(PrintOutLines(s, 1), OutputKind::BND);
+        const std::string bnd =
+            Line(PrintOutLines(s.Input, s.Rules, s.Solver, s.State.SimulationTime, 1), OutputKind::BND);
         EXPECT_NE(bnd.find(r.fifthPair), std::string::npos) << bnd;
     }
 }
@@ -91,7 +92,7 @@ TEST(PrintOut, WideValuesWidenTheLine) {
     Integrated(s, 600);
     s.Solver.Temperature[3] = 1234.5678;
     s.State.SimulationTime = 123456789;
-    EXPECT_EQ(Line(PrintOutLines(s, 12), OutputKind::TE2),
+    EXPECT_EQ(Line(PrintOutLines(s.Input, s.Rules, s.Solver, s.State.SimulationTime, 12), OutputKind::TE2),
               "12 123456789  10.0000  10.0000 1234.5678  10.0000  10.0000");
 }
 
@@ -104,10 +105,10 @@ TEST(PrintOut, NothingIntegratedUsesUpTheNumber) {
     files.Assign(dir.Path().string() + "/", "CASE");
     ASSERT_FALSE(files.Create());
     ResetIntegrals(s.Solver);
-    WritePrintOut(s, files);
+    WritePrintOut(s.Input, s.Rules, s.Solver, s.State.SimulationTime, files);
     s.Solver.TimeStep = 600;
     AccumulateIntegrals(s.Rules, s.Input, s.Solver);
-    WritePrintOut(s, files);
+    WritePrintOut(s.Input, s.Rules, s.Solver, s.State.SimulationTime, files);
     files.Close();
     EXPECT_EQ(dir.Read("CASE.MOI"), "2   0.0000  \r\n");
     EXPECT_EQ(s.Solver.PrintCount, 2);

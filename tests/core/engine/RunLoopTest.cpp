@@ -138,7 +138,7 @@ TEST(RunSimulation, RunStartLaterThanThePrintStart) {
     CaseRun r(KeltraRules(), c);
     r.s.Input.Starttime = 100000;
     r.s.Input.Stoptime = 101000;
-    ResetSimulationClock(r.s);
+    ResetSimulationClock(r.s.Input, r.s.State);
     ASSERT_TRUE(r.Go());
     const auto te2 = r.File(".TE2");
     ASSERT_GE(te2.size(), 7u);
@@ -298,11 +298,11 @@ TEST(RunSimulation, StoredLimitTemperatureIsClassicOnly) {
         SCOPED_TRACE(classic ? "ostrum" : "keltra");
         Session s(classic ? OstrumRules() : KeltraRules());
         LoadDefaultCase(s);
-        InitialiseSolver(s);
+        InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
         UpdateConductances(s.Input, s.Solver);
         s.Solver.Temperature[5] = 18;
         s.Solver.StoredLimitTemperature = -3;
-        RefreshStoredLimitTemperature(s);
+        RefreshStoredLimitTemperature(s.Rules, s.Solver);
         EXPECT_EQ(s.Solver.StoredLimitTemperature, classic ? RightFaceTemperature(s.Solver, 5) : -3);
     }
 }
@@ -345,10 +345,10 @@ TEST(MonitorCells, TracksTheLayerTimeAndPlace) {
     s.Input.NumLayers = 2;
     s.Input.Layer[1].Cells = 5;
     s.Input.Layer[2].Cells = 10;
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     s.State.SimulationTime = 7200;
     s.Solver.MoistureContent[7] = 0.8;
-    EXPECT_TRUE(MonitorCells(s));
+    EXPECT_TRUE(MonitorCells(s.Solver, s.Rules, s.State, s.MaxRH, s.Run));
     EXPECT_FLOAT_EQ(s.MaxRH.MaxRH, 0.8f);
     EXPECT_EQ(s.MaxRH.MaxRHLayer, 2);
     EXPECT_EQ(s.MaxRH.MaxRHTime, 7200);
@@ -357,25 +357,25 @@ TEST(MonitorCells, TracksTheLayerTimeAndPlace) {
                 1e-15);
     // An unchanged humidity raises the single-precision maximum again only if it lies above it.
     s.State.SimulationTime = 9000;
-    EXPECT_EQ(MonitorCells(s), 0.8 > double(0.8f));
+    EXPECT_EQ(MonitorCells(s.Solver, s.Rules, s.State, s.MaxRH, s.Run), 0.8 > double(0.8f));
 }
 
 TEST(MonitorCells, CellsAtZeroNeverRaiseAndExactly999DoesNotStop) {
     Session s(KeltraRules());
     LoadDefaultCase(s);
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     s.State.StopAtRH100 = true;
-    EXPECT_FALSE(MonitorCells(s));
+    EXPECT_FALSE(MonitorCells(s.Solver, s.Rules, s.State, s.MaxRH, s.Run));
     EXPECT_EQ(s.MaxRH.MaxRH, 0);
     // A lower branch through (1, 0.999): RH exactly 0.999 at w = 1.
     s.Solver.CellW1[2] = 1;
     s.Solver.CellW2[2] = 2;
     s.Solver.CellPhi1[2] = 0.999;
     s.Solver.MoistureContent[2] = 1;
-    EXPECT_TRUE(MonitorCells(s));
+    EXPECT_TRUE(MonitorCells(s.Solver, s.Rules, s.State, s.MaxRH, s.Run));
     EXPECT_FALSE(s.Run.StopRequested);
     s.Solver.MoistureContent[2] = 1.5;
-    MonitorCells(s);
+    MonitorCells(s.Solver, s.Rules, s.State, s.MaxRH, s.Run);
     EXPECT_TRUE(s.Run.StopRequested);
 }
 

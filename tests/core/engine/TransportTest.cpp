@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/climate/ClimateLookup.h"
+#include "core/engine/ClimateLookup.h"
 #include "core/engine/EngineFixture.h"
 #include "core/engine/MaxRHMonitor.h"
 #include "core/engine/Mesh.h"
@@ -14,7 +14,7 @@ namespace {
 // The fresh start of the default case up to its first coefficient update.
 void FreshDefault(Session& s, const ConstantClimate& climate = {}) {
     LoadDefaultCase(s, climate);
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     ResetIntegrals(s.Solver);
     UpdateCoefficients(s.Rules, s.Input, s.Solver);
 }
@@ -22,9 +22,9 @@ void FreshDefault(Session& s, const ConstantClimate& climate = {}) {
 // One pass of the run loop's transport: climate, coefficients, vapour contents, both steps.
 void FirstStep(Session& s) {
     ScriptedPrompts prompts;
-    ClimateLookup(s, prompts);
+    ClimateLookup(s.Climate, s.Input, s.Rules, s.Solver, s.State.ClimateTime, prompts);
     UpdateCoefficients(s.Rules, s.Input, s.Solver);
-    MonitorCells(s);
+    MonitorCells(s.Solver, s.Rules, s.State, s.MaxRH, s.Run);
     MoistureStep(s.Rules, s.Solver);
     HeatStep(s.Solver);
     EXPECT_TRUE(prompts.Messages.empty());
@@ -47,7 +47,7 @@ TEST(StepLimits, WithoutACellOnTheRightTheLatentTermStillCounts) {
     Session s(KeltraRules());
     LoadDefaultCase(s);
     s.Input.Layer[1].Cells = 1;
-    InitialiseSolver(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     UpdateCoefficients(s.Rules, s.Input, s.Solver);
     const TSolverState& st = s.Solver;
     const double latent = 2 * 2.5e6 * double(st.SaturationSlope) * (st.CellDv[1] / st.CellWidth[1]);
@@ -118,10 +118,10 @@ TEST(TransportStep, DryCellEndsAtZero) {
     FreshDefault(s, dry);
     s.Solver.MoistureContent[1] = 1e-6; // vapour leaves to the dry outdoor air
     ScriptedPrompts prompts;
-    ClimateLookup(s, prompts);
+    ClimateLookup(s.Climate, s.Input, s.Rules, s.Solver, s.State.ClimateTime, prompts);
     UpdateCoefficients(s.Rules, s.Input, s.Solver);
     s.Solver.TimeStep = 1e5; // far beyond the stable step: the cell would go negative
-    MonitorCells(s);
+    MonitorCells(s.Solver, s.Rules, s.State, s.MaxRH, s.Run);
     MoistureStep(s.Rules, s.Solver);
     EXPECT_LT(s.Solver.MoistureFlow[1], 0);
     EXPECT_EQ(s.Solver.MoistureContent[1], 0);
@@ -139,10 +139,10 @@ TEST(TransportStep, EquilibriumStaysPut) {
     for (int k = 1; k <= 5; ++k)
         s.Solver.MoistureContent[k] = double(c.vout) / vs;
     ScriptedPrompts prompts;
-    ClimateLookup(s, prompts);
+    ClimateLookup(s.Climate, s.Input, s.Rules, s.Solver, s.State.ClimateTime, prompts);
     UpdateCoefficients(s.Rules, s.Input, s.Solver);
     s.Solver.TimeStep = 1e5;
-    MonitorCells(s);
+    MonitorCells(s.Solver, s.Rules, s.State, s.MaxRH, s.Run);
     MoistureStep(s.Rules, s.Solver);
     HeatStep(s.Solver);
     for (int k = 1; k <= 5; ++k) {

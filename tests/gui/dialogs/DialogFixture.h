@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "core/app/Session.h"
+#include "core/engine/Session.h"
 #include "core/model/Defaults.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -11,7 +11,7 @@
 struct DialogFixture {
     DialogFixture() {
         s.State.ProgramDirectory = dir.Path().string() + "/";
-        SetDefaults(s);
+        SetDefaults(s.Input, s.State, s.Rules);
     }
     TempDir dir;
     Session s{KeltraRules()};

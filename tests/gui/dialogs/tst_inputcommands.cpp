@@ -13,16 +13,17 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/Session.h"
 #include "core/dialogs/LayerTable.h"
-#include "gui/app/Ostrumunit.h"
-#include "gui/dialogs/Moisturesupp.h"
-#include "gui/dialogs/film.h"
-#include "gui/dialogs/layers.h"
-#include "gui/dialogs/misc.h"
-#include "gui/dialogs/moisture.h"
-#include "gui/dialogs/timefm.h"
-#include "gui/results/MinMaxTemp.h"
+#include "core/engine/Session.h"
+#include "core/model/Defaults.h"
+#include "gui/app/MainWindow.h"
+#include "gui/dialogs/AirFlowDialog.h"
+#include "gui/dialogs/LayerTableDialog.h"
+#include "gui/dialogs/LayersDialog.h"
+#include "gui/dialogs/MoistureSupplyDialog.h"
+#include "gui/dialogs/SurfaceDialog.h"
+#include "gui/dialogs/TimeDialog.h"
+#include "gui/results/ProfileChartWindow.h"
 #include "gui/widgets/NumericField.h"
 #include "gui/widgets/RadioGroup.h"
 #include "gui/widgets/TableGrid.h"
@@ -37,7 +38,7 @@ struct App {
         std::filesystem::copy_file(KELTRA_TEST_DATA "/gui/SMALL.CLI", dir.Path() / "CANADA.CLI");
         dir.Write("Mtrlkeltra.txt", "Brick 2 95 1 150 0.6 1.8\r\nMineral wool 20 90 0.1 1 0.04 0.03\r\n");
         QDir::setCurrent(QString::fromStdString(dir.Path().string()));
-        form = std::make_unique<TMainForm>(s, prompts);
+        form = std::make_unique<MainWindow>(s, prompts);
     }
     ~App() {
         form.reset();
@@ -67,7 +68,7 @@ struct App {
     QString saved;
     Session s;
     ScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 void Type(QLineEdit* field, const QString& text) {
@@ -87,16 +88,16 @@ private slots:
 
 void TestInputCommands::everyCommandMarksTheDataSetChanged() {
     App app;
-    TMainForm& f = *app.form;
+    MainWindow& f = *app.form;
     const struct {
         QAction* command;
         QDialog* dialog;
-    } rows[] = {{f.Layers, f.LayersForm},
-                {f.MoistureData1, f.MoistureForm},
-                {f.Surfaceproperties1, f.FilmForm},
-                {f.Moisturesupply1, f.MoistureSupplyForm},
-                {f.Miscellaneousdata1, f.Miscellaneous},
-                {f.Simulationandprintingtime1, f.Timeform}};
+    } rows[] = {{f.Layers, f.layersDialog},
+                {f.MoistureData1, f.layerTableDialog},
+                {f.Surfaceproperties1, f.surfaceDialog},
+                {f.Moisturesupply1, f.moistureSupplyDialog},
+                {f.Miscellaneousdata1, f.airFlowDialog},
+                {f.Simulationandprintingtime1, f.timeDialog}};
     const TInputData before = app.s.Input;
     for (const auto& r : rows) {
         QVERIFY(r.command->isEnabled());
@@ -122,12 +123,12 @@ void TestInputCommands::everyCommandMarksTheDataSetChanged() {
 
 void TestInputCommands::editedDataSetSavesReopensAndRuns() {
     App app;
-    TMainForm& f = *app.form;
-    QVERIFY(app.Edit<TLayersForm>(f.Layers, [](TLayersForm& d) {
+    MainWindow& f = *app.form;
+    QVERIFY(app.Edit<LayersDialog>(f.Layers, [](LayersDialog& d) {
         Type(d.Num_layers, "2");
         d.BitBtn1->click();
     }));
-    QVERIFY(app.Edit<TMoistureForm>(f.MoistureData1, [](TMoistureForm& d) {
+    QVERIFY(app.Edit<LayerTableDialog>(f.MoistureData1, [](LayerTableDialog& d) {
         TableGrid* grid = d.OvcTable1;
         const QModelIndex name = grid->model()->index(1, ColMaterial);
         grid->setCurrentIndex(name);
@@ -140,20 +141,20 @@ void TestInputCommands::editedDataSetSavesReopensAndRuns() {
         QTest::keyClick(grid, '4');
         d.BitBtn2->click();
     }));
-    QVERIFY(app.Edit<TFilmForm>(f.Surfaceproperties1, [](TFilmForm& d) {
+    QVERIFY(app.Edit<SurfaceDialog>(f.Surfaceproperties1, [](SurfaceDialog& d) {
         Type(d.OvcNumericField1, "0.05");
         d.BitBtn1->click();
     }));
-    QVERIFY(app.Edit<TMiscellaneous>(f.Miscellaneousdata1, [](TMiscellaneous& d) {
+    QVERIFY(app.Edit<AirFlowDialog>(f.Miscellaneousdata1, [](AirFlowDialog& d) {
         Type(d.OvcNumericField2, "18");
         d.BitBtn1->click();
     }));
-    QVERIFY(app.Edit<TTimeform>(f.Simulationandprintingtime1, [](TTimeform& d) {
+    QVERIFY(app.Edit<TimeDialog>(f.Simulationandprintingtime1, [](TimeDialog& d) {
         d.RadioGroup1->Item(0)->click();
         Type(d.L_stoptime, "14");
         d.okbtn->click();
     }));
-    QVERIFY(app.Edit<TMoistureSupplyForm>(f.Moisturesupply1, [](TMoistureSupplyForm& d) {
+    QVERIFY(app.Edit<MoistureSupplyDialog>(f.Moisturesupply1, [](MoistureSupplyDialog& d) {
         d.RadioGroup1->Item(1)->click();
         Type(d.OvcNumericField1, "2.5");
         d.BitBtn1->click();
@@ -197,7 +198,7 @@ void TestInputCommands::editedDataSetSavesReopensAndRuns() {
 
 void TestInputCommands::tableCommandsHideTheChartFirst() {
     App app;
-    TMainForm& f = *app.form;
+    MainWindow& f = *app.form;
     const struct {
         QAction* command;
         bool hides;
@@ -205,10 +206,10 @@ void TestInputCommands::tableCommandsHideTheChartFirst() {
         {f.Layers, true},           {f.MoistureData1, true},       {f.Surfaceproperties1, false},
         {f.Moisturesupply1, false}, {f.Miscellaneousdata1, false}, {f.Simulationandprintingtime1, false}};
     for (const auto& r : rows) {
-        f.TempForm->show();
+        f.profileChart->show();
         bool chartShown = true;
         QVERIFY(app.Edit<QDialog>(r.command, [&](QDialog& d) {
-            chartShown = f.TempForm->isVisible();
+            chartShown = f.profileChart->isVisible();
             d.close();
         }));
         QCOMPARE(chartShown, !r.hides);

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Fails when a file includes a header from a layer above its own. The core's layers, lowest
+# first: text, session, climate, model, engine, dialogs, app; above them gui, classic and tools.
+# The core includes no Qt and nothing of gui, classic or tools; gui includes nothing of classic.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rank() {
+    case "$1" in
+        text) echo 0 ;; session) echo 1 ;; climate) echo 2 ;; model) echo 3 ;;
+        engine) echo 4 ;; dialogs) echo 5 ;; app) echo 6 ;; *) echo 99 ;;
+    esac
+}
+status=0
+while IFS= read -r file; do
+    layer=$(echo "$file" | cut -d/ -f3)
+    own=$(rank "$layer")
+    while IFS= read -r inc; do
+        [ -n "$inc" ] || continue
+        case "$inc" in
+            core/*) other=$(echo "$inc" | cut -d/ -f2) ;;
+            gui/* | classic/* | tools/*) other=above ;;
+            *) continue ;;
+        esac
+        if [ "$(rank "$other")" -gt "$own" ]; then
+            echo "$file: includes $inc from a layer above ($layer)" >&2
+            status=1
+        fi
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+    if grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file" >&2; then
+        echo "$file: Qt include in the core" >&2
+        status=1
+    fi
+done < <(find src/core -name '*.h' -o -name '*.cpp' | sort)
+if grep -rn -E '#[[:space:]]*include[[:space:]]*"classic/' src/gui >&2; then
+    echo "src/gui includes the classic edition" >&2
+    status=1
+fi
+[ "$status" -eq 0 ] && echo "layers point one way"
+exit "$status"

@@ -1,0 +1,68 @@
+#include "core/session/FileNames.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+char UpperChar(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return UpperChar(x) == UpperChar(y); });
+}
+
+bool IsFile(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec);
+}
+} // namespace
+
+std::string FileNamePart(const std::string& path) {
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string UpperCase(std::string text) {
+    for (char& c : text)
+        c = UpperChar(c);
+    return text;
+}
+
+std::string BareFileName(const std::string& name) {
+    std::string bare = FileNamePart(name);
+    if (bare == "." || bare == "..") bare.clear();
+    return bare;
+}
+
+std::optional<std::string> FindFile(const std::string& folder, const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    const std::string exact = folder + name;
+    if (IsFile(exact)) return exact;
+    if (name.find_first_of("/\\") != std::string::npos) return std::nullopt;
+
+    // Stored names are upper-cased; on a case-sensitive file system look for any spelling.
+    // Several spellings may exist: take the first in byte order so the choice is repeatable.
+    std::optional<std::string> best;
+    std::error_code ec;
+    const std::filesystem::path dir =
+        folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
+    for (auto it = std::filesystem::directory_iterator(dir, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (!SameIgnoringCase(entry, name) || !IsFile(it->path())) continue;
+        if (!best || entry < *best) best = entry;
+    }
+    if (!best) return std::nullopt;
+    return folder + *best;
+}
+
+std::string WorkingDirectoryPath() {
+    std::error_code ec;
+    std::string dir = std::filesystem::current_path(ec).string();
+    if (ec || dir.empty()) return {};
+    if (dir.back() != '/' && dir.back() != '\\') dir.push_back('/');
+    return dir;
+}

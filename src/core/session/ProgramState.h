@@ -1,0 +1,34 @@
+#pragma once
+// The program-wide state around the one data set: the files, the save and run flags and the
+// simulation clock, and the highest relative humidity of the running case.
+#include <cstdint>
+#include <string>
+
+struct ProgramState {
+    std::string ProgramDirectory; // working directory at start-up, ends in "/"
+    std::string CurrentFileName = "UNTITLED.DAT";
+    bool DataSaved = true;
+    bool InputChangedSinceRun = false;
+    bool RestartPending = true;
+    double SimulationTime = 0; // [s]
+    double ClimateTime = 0;    // [s]
+    bool ShowGraphics = false;
+    bool ShowMaxRH = true;
+    bool StopAtRH100 = false;
+    bool RunInputError = false;
+    bool SaveCompleted = false;
+    bool ShowChartEnabled = false; // the "Show chart" menu item
+};
+
+struct RunFlags {
+    bool RunActive = false;
+    bool StopRequested = false;
+};
+
+// The highest relative humidity seen since the last fresh start.
+struct MaxRHRecord {
+    float MaxRH = 0;         // [-]
+    float MaxRHTime = 0;     // [s]
+    float MaxRHPosition = 0; // [m]
+    std::int32_t MaxRHLayer = 0;
+};

@@ -1,0 +1,368 @@
+#include "gui/app/MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <filesystem>
+
+#include "core/app/RunCommand.h"
+#include "core/engine/Session.h"
+#include "core/model/Defaults.h"
+#include "gui/app/AboutBox.h"
+#include "gui/app/WallPicture.h"
+#include "gui/dialogs/AirFlowDialog.h"
+#include "gui/dialogs/LayerTableDialog.h"
+#include "gui/dialogs/LayersDialog.h"
+#include "gui/dialogs/MoistureSupplyDialog.h"
+#include "gui/dialogs/SurfaceDialog.h"
+#include "gui/dialogs/TimeDialog.h"
+#include "gui/results/MaxRHWindow.h"
+#include "gui/results/ProfileChartWindow.h"
+#include "gui/run/SolvingWindow.h"
+
+MainWindow::MainWindow(Session& s, UserPrompts& prompts, QWidget* parent)
+    : QMainWindow(parent), m_s(s), m_prompts(prompts),
+      m_commands(s, prompts, FileCommandViews{[] {}, [this] { resetWindows(); }, [this] { showState(); }}) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Keltra"));
+    resize(544, 375);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+    picture = new WallPicture(this);
+    setCentralWidget(picture);
+    climateStatus = new QLabel(QStringLiteral("Reading climate data..."), picture);
+    climateStatus->setObjectName(QStringLiteral("Panel1"));
+    climateStatus->setAlignment(Qt::AlignCenter);
+    climateStatus->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    climateStatus->setAutoFillBackground(true);
+    climateStatus->hide();
+
+    createMenu();
+    FormCreate();
+    createWindows();
+    connectCommands();
+    showState();
+}
+
+void MainWindow::createMenu() {
+    auto item = [](QMenu* menu, const char* name, const char* caption) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromUtf8(name));
+        return a;
+    };
+    auto check = [&](QMenu* menu, const char* name, const char* caption, bool checked) {
+        QAction* a = item(menu, name, caption);
+        a->setCheckable(true);
+        a->setChecked(checked);
+        return a;
+    };
+
+    File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    New1 = item(File1, "New1", "&New");
+    Open1 = item(File1, "Open1", "&Open...");
+    Save1 = item(File1, "Save1", "&Save");
+    SaveAs1 = item(File1, "SaveAs1", "Save &As...");
+    File1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Exit1 = item(File1, "Exit1", "E&xit");
+
+    Input1 = menuBar()->addMenu(QStringLiteral("Input"));
+    Input1->setObjectName(QStringLiteral("Input1"));
+    Layers = item(Input1, "Layers", "Number of layers");
+    MoistureData1 = item(Input1, "MoistureData1", "Mesh and material properties");
+    Surfaceproperties1 = item(Input1, "Surfaceproperties1", "Surface data");
+    Moisturesupply1 = item(Input1, "Moisturesupply1", "Moisture supply");
+    Miscellaneousdata1 = item(Input1, "Miscellaneousdata1", "Air flow resistance and ref. temperature");
+    Simulationandprintingtime1 = item(Input1, "Simulationandprintingtime1", "Simulation and printing time");
+    Input1->addSeparator()->setObjectName(QStringLiteral("N4"));
+    Climatefile1 = item(Input1, "Climatefile1", "Climate file");
+    Validate1 = item(Input1, "Validate1", "Validate climate file");
+    Viewclimatefile1 = item(Input1, "Viewclimatefile1", "View climate file (text)");
+    Viewclimatefilechart1 = item(Input1, "Viewclimatefilechart1", "View climate file (chart)");
+    Useannualcyclicclimate1 = check(Input1, "Useannualcyclicclimate1", "Use annual cyclic climate", false);
+    Input1->addSeparator()->setObjectName(QStringLiteral("N7"));
+    Editmateriallist1 = item(Input1, "Editmateriallist1", "Edit material list");
+
+    Solve1 = menuBar()->addMenu(QStringLiteral("Solve"));
+    Solve1->setObjectName(QStringLiteral("Solve1"));
+    solveA = item(Solve1, "solveA", "Solve - show graphics");
+    solveA->setShortcut(QKeySequence(Qt::Key_F9));
+    Solve2 = item(Solve1, "Solve2", "Solve - no graphics (quicker)");
+    Solve2->setShortcut(QKeySequence(Qt::Key_F10));
+    Solve1->addSeparator()->setObjectName(QStringLiteral("N6"));
+    WarncalculationifRH = check(Solve1, "WarncalculationifRH", "Show max RH in layers", true);
+    StopcalculationifRH = check(Solve1, "StopcalculationifRH", "Stop calculation if RH=100%", false);
+    Solve1->addSeparator()->setObjectName(QStringLiteral("N5"));
+    Resettime1 = item(Solve1, "Resettime1", "Reset calculation");
+
+    Output1 = menuBar()->addMenu(QStringLiteral("Output"));
+    Output1->setObjectName(QStringLiteral("Output1"));
+    Plotfluidtemperatures1 = item(Output1, "Plotfluidtemperatures1", "Show chart");
+    Plotfluidtemperatures1->setEnabled(false);
+    Output1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    Viewmoisturefile1 = item(Output1, "Viewmoisturefile1", "View moisture file (MOI)");
+    ViewtemperaturefileTEM1 = item(Output1, "ViewtemperaturefileTEM1", "View temperature file (TEM)");
+    ViewtemperaturefileTE21 = item(Output1, "ViewtemperaturefileTE21", "View temperature file (TE2)");
+    ViewRHfileRH1 = item(Output1, "ViewRHfileRH1", "View RH file (RH)");
+    ViewBND1 = item(Output1, "ViewBND1", "View BND");
+    Output1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    Outputfilename1 = item(Output1, "Outputfilename1", "Change output file name");
+
+    About1 = menuBar()->addAction(QStringLiteral("About"));
+    About1->setObjectName(QStringLiteral("About1"));
+
+    // The climate commands, the material list and the output viewer are not offered yet.
+    for (QAction* a :
+         {Climatefile1, Validate1, Viewclimatefile1, Viewclimatefilechart1, Editmateriallist1,
+          Viewmoisturefile1, ViewtemperaturefileTEM1, ViewtemperaturefileTE21, ViewRHfileRH1, ViewBND1})
+        a->setEnabled(false);
+
+    // F9 and F10 work from every window of the program's main window, menus closed or not.
+    for (QAction* a : {solveA, Solve2})
+        a->setShortcutContext(Qt::WindowShortcut);
+}
+
+void MainWindow::FormCreate() {
+    // The program directory: where climate files and the material list are looked up.
+    std::string dir = std::filesystem::current_path().string();
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    m_s.State.ProgramDirectory = dir;
+    // A point as decimal separator for every number shown or typed, whatever the locale.
+    QLocale::setDefault(QLocale::c());
+    m_s.State.InputChangedSinceRun = false;
+    m_s.State.DataSaved = true;
+    // The climate storage is allocated with the session, before the defaults.
+    SetDefaults(m_s.Input, m_s.State, m_s.Rules);
+    SetCurrentFileName("UNTITLED.DAT");
+}
+
+void MainWindow::createWindows() {
+    solvingWindow = new SolvingWindow(m_s, m_prompts, this);
+    profileChart = new ProfileChartWindow(m_s, this);
+    aboutBox = new AboutBox(this);
+
+    // ---- Input dialogs: created here, in this order ----
+    layersDialog = new LayersDialog(m_s, m_prompts, this);
+    layerTableDialog = new LayerTableDialog(m_s, m_prompts, this); // reads the material list
+    surfaceDialog = new SurfaceDialog(m_s, m_prompts, this);
+    airFlowDialog = new AirFlowDialog(m_s, m_prompts, this);
+    timeDialog = new TimeDialog(m_s, m_prompts, this);
+    moistureSupplyDialog = new MoistureSupplyDialog(m_s, m_prompts, this);
+    // ---- end of input dialogs ----
+
+    maxRHWindow = new MaxRHWindow(m_s.MaxRH, this);
+
+    SolvingViews views;
+    views.UpdateProfileChart = [this] { profileChart->UpdateProfileChart(); };
+    views.FreshStart = [this] { maxRHWindow->hide(); };
+    views.MaxRHRaised = [this] {
+        if (!maxRHWindow->isVisible()) {
+            maxRHWindow->show();
+            if (solvingWindow->isVisible()) solvingWindow->raise();
+        }
+        maxRHWindow->UpdateMaxRHWindow();
+    };
+    solvingWindow->SetViews(views);
+    solvingWindow->SetOutputFiles(&m_outputFiles);
+
+    Layers->setEnabled(layersDialog != nullptr);
+    MoistureData1->setEnabled(layerTableDialog != nullptr);
+    Surfaceproperties1->setEnabled(surfaceDialog != nullptr);
+    Moisturesupply1->setEnabled(moistureSupplyDialog != nullptr);
+    Miscellaneousdata1->setEnabled(airFlowDialog != nullptr);
+    Simulationandprintingtime1->setEnabled(timeDialog != nullptr);
+}
+
+void MainWindow::connectCommands() {
+    connect(New1, &QAction::triggered, this, &MainWindow::newDataFile);
+    connect(Open1, &QAction::triggered, this, &MainWindow::openDataFile);
+    connect(Save1, &QAction::triggered, this, &MainWindow::saveDataFile);
+    connect(SaveAs1, &QAction::triggered, this, &MainWindow::saveDataFileAs);
+    connect(Exit1, &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(Layers, &QAction::triggered, this, &MainWindow::editLayerCount);
+    connect(MoistureData1, &QAction::triggered, this, &MainWindow::editLayerTable);
+    connect(Surfaceproperties1, &QAction::triggered, this, &MainWindow::editSurfaceData);
+    connect(Moisturesupply1, &QAction::triggered, this, &MainWindow::editMoistureSupply);
+    connect(Miscellaneousdata1, &QAction::triggered, this, &MainWindow::editAirFlow);
+    connect(Simulationandprintingtime1, &QAction::triggered, this, &MainWindow::editTimes);
+    connect(Useannualcyclicclimate1, &QAction::triggered, this, &MainWindow::toggleAnnualCycle);
+    connect(solveA, &QAction::triggered, this, &MainWindow::solveShowingGraphics);
+    connect(Solve2, &QAction::triggered, this, &MainWindow::solveWithoutGraphics);
+    connect(WarncalculationifRH, &QAction::triggered, this, &MainWindow::toggleMaxRHWarning);
+    connect(StopcalculationifRH, &QAction::triggered, this, &MainWindow::toggleStopAtRH100);
+    connect(Resettime1, &QAction::triggered, this, &MainWindow::resetCalculation);
+    connect(Plotfluidtemperatures1, &QAction::triggered, this, &MainWindow::showProfileChart);
+    connect(Outputfilename1, &QAction::triggered, this, &MainWindow::changeOutputName);
+    connect(About1, &QAction::triggered, this, &MainWindow::showAboutBox);
+}
+
+void MainWindow::updateTitle() {
+    setWindowTitle(QString::fromStdString(MainWindowTitle(m_s)));
+    if (m_s.State.CurrentFileName.empty()) return;
+    Outputfilename1->setText(QString::fromStdString(OutputFileCaption(m_s.Input)));
+    Climatefile1->setText(QString::fromStdString(ClimateFileCaption(m_s.Input)));
+}
+
+void MainWindow::SetCurrentFileName(const std::string& name) {
+    m_s.State.CurrentFileName = name;
+    updateTitle();
+}
+
+void MainWindow::showState() {
+    updateTitle();
+    Useannualcyclicclimate1->setChecked(m_s.Input.UseAnnualCyclicClimate);
+    WarncalculationifRH->setChecked(m_s.State.ShowMaxRH);
+    StopcalculationifRH->setChecked(m_s.State.StopAtRH100);
+    Plotfluidtemperatures1->setEnabled(m_s.State.ShowChartEnabled || m_s.Rules.ShowChartAlwaysEnabled);
+}
+
+void MainWindow::resetWindows() {
+    profileChart->hide();
+    profileChart->undoZoom();
+    maxRHWindow->hide();
+    profileChart->ClearChart();
+}
+
+void MainWindow::showClimateStatus(bool visible) {
+    climateStatus->setVisible(visible);
+    if (visible) {
+        climateStatus->raise();
+        climateStatus->repaint();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The status panel: a strip 31 pixels high along the bottom of the client area.
+    climateStatus->setGeometry(0, picture->height() - 31, picture->width(), 31);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_commands.CloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- File ----
+
+void MainWindow::newDataFile() {
+    m_commands.New();
+}
+void MainWindow::openDataFile() {
+    m_commands.Open();
+}
+void MainWindow::saveDataFile() {
+    m_commands.Save();
+}
+void MainWindow::saveDataFileAs() {
+    m_commands.SaveAs();
+}
+void MainWindow::exitProgram() {
+    close();
+}
+
+// ---- Input ----
+
+void MainWindow::runInputDialog(QDialog* dialog, bool hideChartFirst) {
+    if (!dialog) return;
+    if (hideChartFirst) {
+        profileChart->hide();
+        profileChart->undoZoom();
+    }
+    dialog->exec();
+    m_s.State.InputChangedSinceRun = true;
+    m_s.State.DataSaved = false;
+    updateTitle();
+}
+
+void MainWindow::editLayerCount() {
+    runInputDialog(layersDialog, true);
+}
+void MainWindow::editLayerTable() {
+    runInputDialog(layerTableDialog, true);
+}
+void MainWindow::editSurfaceData() {
+    runInputDialog(surfaceDialog, false);
+}
+void MainWindow::editMoistureSupply() {
+    runInputDialog(moistureSupplyDialog, false);
+}
+void MainWindow::editAirFlow() {
+    runInputDialog(airFlowDialog, false);
+}
+void MainWindow::editTimes() {
+    runInputDialog(timeDialog, false);
+}
+
+void MainWindow::toggleAnnualCycle() {
+    // The item has already toggled its check mark.
+    m_s.Input.UseAnnualCyclicClimate = Useannualcyclicclimate1->isChecked();
+    m_s.State.InputChangedSinceRun = true;
+    m_s.State.DataSaved = false;
+}
+
+// ---- Solve ----
+
+void MainWindow::solveShowingGraphics() {
+    m_s.State.ShowGraphics = true;
+    runSimulation();
+}
+
+void MainWindow::solveWithoutGraphics() {
+    m_s.State.ShowGraphics = false;
+    runSimulation();
+}
+
+void MainWindow::runSimulation() {
+    if (!PrepareRun(m_s, m_prompts, [this](bool visible) { showClimateStatus(visible); })) return;
+    // Named without a folder: the files go to the working directory of the moment.
+    m_outputFiles.Assign(std::string(), m_s.Input.OutputName);
+    profileChart->hide();
+    if (m_s.State.ShowGraphics) profileChart->show();
+    m_s.State.ShowChartEnabled = true;
+    Plotfluidtemperatures1->setEnabled(true);
+    solvingWindow->exec();
+    // After every run, with graphics or without, the chart shows the last profiles.
+    if (!profileChart->isVisible()) profileChart->show();
+    m_outputFiles.Close();
+}
+
+void MainWindow::toggleMaxRHWarning() {
+    m_s.State.ShowMaxRH = WarncalculationifRH->isChecked();
+    if (m_s.State.ShowMaxRH)
+        maxRHWindow->show();
+    else
+        maxRHWindow->hide();
+}
+
+void MainWindow::toggleStopAtRH100() {
+    m_s.State.StopAtRH100 = StopcalculationifRH->isChecked();
+}
+
+void MainWindow::resetCalculation() {
+    ResetCalculation(m_s, m_prompts);
+}
+
+// ---- Output ----
+
+void MainWindow::showProfileChart() {
+    profileChart->show();
+    profileChart->raise();
+}
+
+void MainWindow::changeOutputName() {
+    if (ChangeOutputName(m_s, m_prompts)) updateTitle();
+}
+
+void MainWindow::showAboutBox() {
+    aboutBox->exec();
+}

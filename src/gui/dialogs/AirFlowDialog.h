@@ -1,0 +1,26 @@
+#pragma once
+// The air flow resistance and reference temperature dialog.
+#include "gui/dialogs/InputDialog.h"
+
+struct Session;
+class UserPrompts;
+class NumericField;
+class QPushButton;
+
+class AirFlowDialog : public InputDialog {
+    Q_OBJECT
+public:
+    AirFlowDialog(Session& session, UserPrompts& prompts, QWidget* parent = nullptr);
+
+    NumericField* OvcNumericField1; // air flow resistance [MPa/(m3/(m2 s))]
+    NumericField* OvcNumericField2; // reference temperature [C]
+    QPushButton* BitBtn1;
+
+private:
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    void FormClose() override;
+
+    Session& m_session;
+    UserPrompts& m_prompts;
+};

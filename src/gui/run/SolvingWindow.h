@@ -1,0 +1,65 @@
+#pragma once
+// The Solving window: hosts a run on the GUI thread, shows its progress and offers Stop.
+// The run starts when the window has appeared and the window closes itself 100 ms after it.
+#include <QDialog>
+#include <functional>
+
+#include "core/engine/RunLoop.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// What the other windows do while a run goes on.
+struct SolvingViews {
+    std::function<void()> UpdateProfileChart = [] {};
+    std::function<void()> FreshStart = [] {};  // close the max-RH window
+    std::function<void()> MaxRHRaised = [] {}; // show and update the max-RH window
+};
+
+class SolvingWindow : public QDialog {
+    Q_OBJECT
+public:
+    SolvingWindow(Session& s, UserPrompts& prompts, QWidget* parent);
+
+    void SetViews(SolvingViews views) { m_views = std::move(views); }
+    // The six files of the coming run, named and later closed by the run command.
+    void SetOutputFiles(OutputFiles* files) { m_files = files; }
+
+    // Starts the run unless one is going on; called once the window has appeared.
+    void FormActivate();
+    void stopRun();
+    void startRunOnce();
+    void refreshProgress();
+    // Writes the four progress texts from the current state.
+    void ShowProgress();
+
+    QLabel* Label1;
+    QLabel* Done;
+    QLabel* Iterations;
+    QLabel* Iter;
+    QLabel* Label2;
+    QLabel* time1;
+    QLabel* Label3;
+    QLabel* dtstring;
+    QPushButton* Button1;
+    QTimer* Timer1;
+    QTimer* Timer2;
+
+public slots:
+    // Escape and the close box stop the run as the Stop button does.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Session& m_s;
+    UserPrompts& m_prompts;
+    SolvingViews m_views;
+    OutputFiles* m_files = nullptr;
+    bool m_activationPending = false;
+    bool m_maxRHRaised = false; // a new maximum not yet shown
+
+    void showMaxRHIfRaised();
+};

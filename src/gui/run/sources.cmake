@@ -1,0 +1,4 @@
+# Files of gui/run
+list(APPEND GUI_SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/run/SolvingWindow.cpp
+)

@@ -1,5 +1,0 @@
-# Core tests of the app area
-list(APPEND CORE_TEST_SOURCES
-    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/FileCommandsTest.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ProfileChartDataTest.cpp
-)

@@ -1,0 +1,63 @@
+// Every seed and every input that once broke a reader (tests/data/fuzz/) is read again by both
+// editions; the sanitizer build catches what a plain build cannot see.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/climate/ClimateFile.h"
+#include "core/engine/ClimateLookup.h"
+#include "core/model/DataFile.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> Inputs(const std::string& reader) {
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(KELTRA_TEST_DATA) + "/fuzz/" + reader)) {
+        std::ifstream f(e.path(), std::ios::binary);
+        inputs.emplace_back(e.path().filename().string(), std::string(std::istreambuf_iterator<char>(f), {}));
+    }
+    return inputs;
+}
+
+TEST(FuzzCorpus, DataFiles) {
+    const auto inputs = Inputs("datafile");
+    EXPECT_GE(inputs.size(), 4u);
+    for (const auto& [name, bytes] : inputs) {
+        for (bool classic : {false, true}) {
+            SCOPED_TRACE(name + (classic ? " (classic)" : ""));
+            SessionCase c(classic ? OstrumRules() : KeltraRules());
+            ReadInputDataText(c.s.Input, c.s.State, c.s.Rules, bytes, c.prompts);
+            EXPECT_GE(c.s.Input.NumLayers, 1);
+            EXPECT_LE(c.s.Input.NumLayers, MaxLayers);
+            const std::string text = InputDataFileText(c.s.Input, c.s.Rules);
+            EXPECT_EQ(ReadInputDataText(c.s.Input, c.s.State, c.s.Rules, text, c.prompts), ReadResult::Read);
+            EXPECT_EQ(InputDataFileText(c.s.Input, c.s.Rules), text);
+        }
+    }
+}
+
+TEST(FuzzCorpus, ClimateFiles) {
+    const auto inputs = Inputs("climatefile");
+    EXPECT_GE(inputs.size(), 4u);
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
+        SessionCase c;
+        ReadClimateText(bytes, c.s.Climate, c.prompts);
+        ASSERT_GE(c.s.Climate.Count, 0);
+        ASSERT_LE(c.s.Climate.Count, ClimateCapacity);
+        for (int k = 1; k <= c.s.Climate.Count; ++k)
+            EXPECT_TRUE(std::isfinite(c.s.Climate.Tout[k]));
+        c.s.Solver.ClimatePointer = 1;
+        for (double t = 0; t < 20000; t += 1000) {
+            c.s.State.ClimateTime = t;
+            ClimateLookup(c.s.Climate, c.s.Input, c.s.Rules, c.s.Solver, c.s.State.ClimateTime, c.prompts);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "core/session/FileNames.h"
+#include "support/TempDir.h"
+
+TEST(FileNames, BareNamesLoseEveryFolderPart) {
+    const struct {
+        const char* name;
+        const char* bare;
+    } rows[] = {
+        {"CANADA.CLI", "CANADA.CLI"},
+        {"C:\\DATA\\CANADA.CLI", "CANADA.CLI"},
+        {"../../etc/passwd", "passwd"},
+        {"..\\..\\WALL", "WALL"},
+        {"..", ""},
+        {"sub/..", ""},
+        {"a..b.cli", "a..b.cli"},
+        {"", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(BareFileName(r.name), r.bare);
+    }
+    EXPECT_EQ(FileNamePart("/home/u/Wall.dat"), "Wall.dat");
+    EXPECT_EQ(UpperCase("Wall-\xe9.dat"), "WALL-\xe9.DAT"); // 8-bit bytes stay as they are
+}
+
+TEST(FileNames, FindFileExactThenIgnoringCase) {
+    TempDir dir;
+    const std::string folder = dir.Path().string() + "/";
+    dir.Write("canada.cli", "0\r\n");
+    dir.Write("Other.CLI", "0\r\n");
+    dir.Write("other.cli", "0\r\n");
+    std::filesystem::create_directory(dir.Path() / "FOLDER.CLI");
+
+    EXPECT_EQ(FindFile(folder, "canada.cli"), folder + "canada.cli");
+    EXPECT_EQ(FindFile(folder, "CANADA.CLI"), folder + "canada.cli");
+    EXPECT_EQ(FindFile(folder, "other.cli"), folder + "other.cli"); // exact wins
+    EXPECT_EQ(FindFile(folder, "OTHER.CLI"), folder + "Other.CLI"); // first in byte order
+    EXPECT_EQ(FindFile(folder, "folder.cli"), std::nullopt);        // a folder is no file
+    EXPECT_EQ(FindFile(folder, "missing.cli"), std::nullopt);
+    EXPECT_EQ(FindFile(folder, ""), std::nullopt);
+}
+
+TEST(FileNames, ProgramDirectoryFromTheWorkingDirectory) {
+    const auto start = std::filesystem::current_path();
+    TempDir dir;
+    std::filesystem::current_path(dir.Path());
+    const std::string inFolder = WorkingDirectoryPath();
+    std::filesystem::current_path("/");
+    const std::string atRoot = WorkingDirectoryPath();
+    std::filesystem::current_path(start);
+    EXPECT_EQ(inFolder, std::filesystem::canonical(dir.Path()).string() + "/");
+    EXPECT_EQ(atRoot, "/"); // the root keeps its single slash
+}

@@ -1,0 +1,29 @@
+# core_tests sources, one folder per core layer (mirroring src/core).
+list(APPEND CORE_TEST_SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/text/NumberTextTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/text/TokenReaderTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/session/FileNamesTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/climate/ClimateFileTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/model/DefaultsTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/model/DataFileTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/model/RunChecksTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/model/FuzzCorpusTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/MoistureTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/ClimateLookupTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/MeshTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/ConductancesTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/TransportTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/OutputFilesTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/RunLoopTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/SteadyStateTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/dialogs/PictureMaskTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/dialogs/DialogFieldsTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/dialogs/LayerTableTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/dialogs/MaterialListTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/FileCommandsTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ProfileChartDataTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/RunCommandTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ShippedDataTest.cpp
+    # the climate conversion of keltra-climate (its library is linked in tests/tools-climate.cmake)
+    ${CMAKE_CURRENT_SOURCE_DIR}/tools/climate/ClimateConversionTest.cpp
+)

@@ -1,0 +1,456 @@
+// The main window: start-up state, the File commands through the menu, the run command's
+// decisions, whole runs against keltra-batch, Stop and continue.
+#include <QAction>
+#include <QChart>
+#include <QDir>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "core/app/RunCommand.h"
+#include "core/engine/Session.h"
+#include "core/model/DataFile.h"
+#include "core/model/Defaults.h"
+#include "gui/app/MainWindow.h"
+#include "gui/results/MaxRHWindow.h"
+#include "gui/results/ProfileChartWindow.h"
+#include "gui/run/SolvingWindow.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const char* const Extensions[] = {".MOI", ".TEM", ".TE2", ".RH", ".GIA", ".BND"};
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// The program started in a fresh working folder that holds the small climate file as
+// CANADA.CLI; the working directory is put back afterwards.
+struct App {
+    App() : saved(QDir::currentPath()), s(KeltraRules()) {
+        std::filesystem::copy_file(KELTRA_TEST_DATA "/gui/SMALL.CLI", dir.Path() / "CANADA.CLI");
+        std::filesystem::copy_file(KELTRA_SOURCE_DIR "/data/Mtrlkeltra.txt", dir.Path() / "Mtrlkeltra.txt");
+        QDir::setCurrent(QString::fromStdString(dir.Path().string()));
+        form = std::make_unique<MainWindow>(s, prompts);
+    }
+    ~App() {
+        form.reset();
+        QDir::setCurrent(saved);
+    }
+    std::filesystem::path Output(const char* ext) const {
+        return dir.Path() / ("DEFAULT" + std::string(ext));
+    }
+    std::uintmax_t OutputSize(const char* ext) const { return std::filesystem::file_size(Output(ext)); }
+    // Stops the run with the Stop button once the clock has passed `time` [s]; the step count
+    // at the click is kept.
+    void StopAt(double time) {
+        auto* timer = new QTimer(form.get());
+        QObject::connect(timer, &QTimer::timeout, form.get(), [this, time, timer] {
+            if (s.Run.RunActive && s.State.SimulationTime > time) {
+                stepAtStop = s.Solver.StepCount;
+                form->solvingWindow->Button1->click();
+                timer->stop();
+            }
+        });
+        timer->start(0);
+    }
+
+    TempDir dir;
+    QString saved;
+    Session s;
+    ScriptedPrompts prompts;
+    std::unique_ptr<MainWindow> form;
+    int stepAtStop = -1;
+};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpState();
+    void titleAndCaptionsFollowTheCommands();
+    void questionsOfTheFileCommands_data();
+    void questionsOfTheFileCommands();
+    void annualCycleToggleMarksTheDataSetChanged();
+    void maxRHToggles();
+    void freshRunMatchesTheBatchProgram();
+    void runWithoutGraphicsShowsTheChartAfterwards();
+    void stopHalfWayThenContinue();
+    void decisionsAfterARun_data();
+    void decisionsAfterARun();
+    void missingClimateFileStartsNoRun();
+    void resetCalculation();
+};
+
+void TestMainWindow::startUpState() {
+    App app;
+    MainWindow& f = *app.form;
+    QCOMPARE(f.windowTitle(), QStringLiteral(" Keltra - UNTITLED.DAT  "));
+    QCOMPARE(app.s.State.ProgramDirectory, app.dir.Path().string() + "/");
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral("."));
+    QVERIFY(app.s.State.DataSaved);
+    QVERIFY(!app.s.State.InputChangedSinceRun);
+    QVERIFY(app.s.State.RestartPending);
+    QCOMPARE(app.s.Input.NumLayers, 1);
+
+    // Captions, access keys, shortcuts, check marks and enabled states of the menu.
+    const struct {
+        QAction* action;
+        const char* caption;
+        bool enabled;
+        int checked; // -1: not a check item
+    } items[] = {
+        {f.New1, "&New", true, -1},
+        {f.Open1, "&Open...", true, -1},
+        {f.Save1, "&Save", true, -1},
+        {f.SaveAs1, "Save &As...", true, -1},
+        {f.Exit1, "E&xit", true, -1},
+        {f.Climatefile1, "Change climate file - [CANADA.CLI]", false, -1},
+        {f.Useannualcyclicclimate1, "Use annual cyclic climate", true, 0},
+        {f.solveA, "Solve - show graphics", true, -1},
+        {f.Solve2, "Solve - no graphics (quicker)", true, -1},
+        {f.WarncalculationifRH, "Show max RH in layers", true, 1},
+        {f.StopcalculationifRH, "Stop calculation if RH=100%", true, 0},
+        {f.Resettime1, "Reset calculation", true, -1},
+        {f.Plotfluidtemperatures1, "Show chart", false, -1},
+        {f.ViewBND1, "View BND", false, -1},
+        {f.Outputfilename1, "Change output file - [DEFAULT]", true, -1},
+        {f.About1, "About", true, -1},
+    };
+    for (const auto& i : items) {
+        QCOMPARE(i.action->text(), QString::fromUtf8(i.caption));
+        QCOMPARE(i.action->isEnabled(), i.enabled);
+        QCOMPARE(i.action->isCheckable(), i.checked >= 0);
+        if (i.checked >= 0) QCOMPARE(i.action->isChecked(), i.checked == 1);
+    }
+    QCOMPARE(f.solveA->shortcut(), QKeySequence(Qt::Key_F9));
+    QCOMPARE(f.Solve2->shortcut(), QKeySequence(Qt::Key_F10));
+    QCOMPARE(f.File1->title(), QStringLiteral("&File"));
+    // Each input command is offered exactly when its dialog exists.
+    const std::pair<QAction*, QDialog*> inputs[] = {
+        {f.Layers, f.layersDialog},
+        {f.MoistureData1, f.layerTableDialog},
+        {f.Surfaceproperties1, f.surfaceDialog},
+        {f.Moisturesupply1, f.moistureSupplyDialog},
+        {f.Miscellaneousdata1, f.airFlowDialog},
+        {f.Simulationandprintingtime1, f.timeDialog},
+    };
+    for (const auto& [action, dialog] : inputs)
+        QCOMPARE(action->isEnabled(), dialog != nullptr);
+    QVERIFY(!f.profileChart->isVisible());
+    QVERIFY(!f.maxRHWindow->isVisible());
+    QVERIFY(!f.climateStatus->isVisible());
+    QCOMPARE(f.climateStatus->text(), QStringLiteral("Reading climate data..."));
+
+    // Start-up, then Exit: no question.
+    QVERIFY(f.close());
+    QVERIFY(app.prompts.Messages.empty());
+}
+
+void TestMainWindow::titleAndCaptionsFollowTheCommands() {
+    App app;
+    MainWindow& f = *app.form;
+    TInputData in = app.s.Input;
+    in.OutputName = "ROOF";
+    in.UseAnnualCyclicClimate = true;
+    std::filesystem::create_directories(app.dir.Path() / "cases");
+    const std::string path = app.dir.Write("cases/wall.dat", InputDataFileText(in, app.s.Rules));
+    app.prompts.Files.push_back(path);
+    f.Open1->trigger();
+    QCOMPARE(f.windowTitle(), QStringLiteral(" Keltra - WALL.DAT  "));
+    QCOMPARE(f.Outputfilename1->text(), QStringLiteral("Change output file - [ROOF]"));
+    QVERIFY(f.Useannualcyclicclimate1->isChecked());
+    QCOMPARE(QDir::currentPath(), QString::fromStdString((app.dir.Path() / "cases").string()));
+
+    app.prompts.Files.push_back(app.dir.File("out/wall1.moi"));
+    f.Outputfilename1->trigger();
+    QCOMPARE(f.Outputfilename1->text(), QStringLiteral("Change output file - [WALL1]"));
+    QVERIFY(app.s.State.DataSaved);
+
+    f.New1->trigger();
+    QCOMPARE(f.windowTitle(), QStringLiteral(" Keltra - UNTITLED.DAT  "));
+    QCOMPARE(f.Outputfilename1->text(), QStringLiteral("Change output file - [DEFAULT]"));
+    QVERIFY(!f.Useannualcyclicclimate1->isChecked());
+    QVERIFY(app.prompts.Messages.empty());
+}
+
+// Menu-level answers to "Save current data?" and the close question.
+void TestMainWindow::questionsOfTheFileCommands_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("chooseFile");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("New, Cancel") << "New" << int(Answer::Cancel) << false << false;
+    QTest::newRow("New, No") << "New" << int(Answer::No) << false << true;
+    QTest::newRow("New, Yes, dialog cancelled") << "New" << int(Answer::Yes) << false << false;
+    QTest::newRow("New, Yes, saved") << "New" << int(Answer::Yes) << true << true;
+    QTest::newRow("Open, Yes, dialog cancelled") << "Open" << int(Answer::Yes) << false << false;
+    QTest::newRow("Exit, Cancel") << "Exit" << int(Answer::Cancel) << false << false;
+    QTest::newRow("Exit, No") << "Exit" << int(Answer::No) << false << true;
+    QTest::newRow("Exit, Yes, dialog cancelled") << "Exit" << int(Answer::Yes) << false << false;
+    QTest::newRow("Exit, Yes, saved") << "Exit" << int(Answer::Yes) << true << true;
+}
+
+void TestMainWindow::questionsOfTheFileCommands() {
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(bool, chooseFile);
+    QFETCH(bool, goesOn);
+    App app;
+    MainWindow& f = *app.form;
+    // An input command, closed without a change, marks the data set changed.
+    f.Useannualcyclicclimate1->trigger();
+    QVERIFY(!app.s.State.DataSaved);
+    QVERIFY(app.s.State.InputChangedSinceRun);
+    app.prompts.Answers.push_back(Answer(answer));
+    const std::string target = app.dir.File("saved.dat");
+    if (chooseFile) app.prompts.Files.push_back(target);
+
+    bool closed = false;
+    if (command == "New") f.New1->trigger();
+    if (command == "Open") f.Open1->trigger();
+    if (command == "Exit") closed = f.close();
+
+    const std::string question =
+        command == "Exit" ? "Do you wish to save UNTITLED.DAT?" : "Save current data?";
+    QCOMPARE(app.prompts.Texts(), std::vector<std::string>{question});
+    QCOMPARE(app.prompts.Messages[0].Buttons, MsgButtons::YesNoCancel);
+    QCOMPARE(std::filesystem::exists(target), chooseFile);
+    if (answer == int(Answer::Yes)) {
+        QVERIFY(app.prompts.Dialogs.size() >= 1);
+        QVERIFY(app.prompts.Dialogs[0].Save); // the name is UNTITLED.DAT: Save asks for one
+    }
+    if (command == "Exit") {
+        QCOMPARE(closed, goesOn);
+    } else if (command == "Open") {
+        QCOMPARE(app.prompts.Dialogs.size(), size_t(1)); // no open dialog after the cancelled save
+        QVERIFY(app.s.Input.UseAnnualCyclicClimate);
+    } else {
+        QCOMPARE(!app.s.Input.UseAnnualCyclicClimate, goesOn);
+        QCOMPARE(f.Useannualcyclicclimate1->isChecked(), app.s.Input.UseAnnualCyclicClimate);
+    }
+}
+
+void TestMainWindow::annualCycleToggleMarksTheDataSetChanged() {
+    App app;
+    MainWindow& f = *app.form;
+    f.Useannualcyclicclimate1->trigger();
+    QVERIFY(f.Useannualcyclicclimate1->isChecked());
+    QVERIFY(app.s.Input.UseAnnualCyclicClimate);
+    QVERIFY(!app.s.State.DataSaved);
+    QVERIFY(app.s.State.InputChangedSinceRun);
+    f.Useannualcyclicclimate1->trigger();
+    QVERIFY(!app.s.Input.UseAnnualCyclicClimate);
+}
+
+void TestMainWindow::maxRHToggles() {
+    App app;
+    MainWindow& f = *app.form;
+    f.WarncalculationifRH->trigger();
+    QVERIFY(!app.s.State.ShowMaxRH);
+    QVERIFY(!f.maxRHWindow->isVisible());
+    f.WarncalculationifRH->trigger();
+    QVERIFY(app.s.State.ShowMaxRH);
+    QVERIFY(f.maxRHWindow->isVisible());
+    f.StopcalculationifRH->trigger();
+    QVERIFY(app.s.State.StopAtRH100);
+    QVERIFY(f.StopcalculationifRH->isChecked());
+}
+
+void TestMainWindow::freshRunMatchesTheBatchProgram() {
+    App app;
+    MainWindow& f = *app.form;
+    bool chartShownDuringRun = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (app.s.Run.RunActive) chartShownDuringRun = chartShownDuringRun || f.profileChart->isVisible();
+    });
+    watch.start(0);
+    f.solveA->trigger();
+    watch.stop();
+
+    QVERIFY(app.prompts.Messages.empty());
+    QVERIFY(chartShownDuringRun);
+    QVERIFY(f.profileChart->isVisible());
+    QVERIFY(!f.solvingWindow->isVisible());
+    QVERIFY(f.Plotfluidtemperatures1->isEnabled());
+    QCOMPARE(f.solvingWindow->Button1->text(), QStringLiteral("Cancel"));
+    QVERIFY(!app.s.State.RestartPending);
+    QVERIFY(app.s.State.SimulationTime >= app.s.Input.Stoptime);
+    QCOMPARE(f.solvingWindow->Done->text(), QStringLiteral("100 %"));
+    QCOMPARE(f.solvingWindow->time1->text(), QString::fromStdString(ProgressTexts(app.s).time1));
+    QCOMPARE(f.profileChart->Shown().Title, "t=70 days  (1680 h)");
+    // The moisture let in from the room shows in the max-RH window.
+    QVERIFY(f.maxRHWindow->isVisible());
+    QVERIFY(f.maxRHWindow->MaxRHStr->text().startsWith(QStringLiteral("Max RH=")));
+
+    // The same case through keltra-batch gives the same six files, byte for byte.
+    const std::string dat = app.dir.Write("case.dat", InputDataFileText(app.s.Input, app.s.Rules));
+    const auto batchOut = app.dir.Path() / "batch";
+    QProcess batch;
+    batch.start(QStringLiteral(KELTRA_BIN_DIR "/keltra-batch"),
+                {QStringLiteral("run"), QString::fromStdString(dat), QStringLiteral("--climate-dir"),
+                 QString::fromStdString(app.dir.Path().string()), QStringLiteral("--out"),
+                 QString::fromStdString(batchOut.string()), QStringLiteral("--quiet")});
+    QVERIFY(batch.waitForFinished(120000));
+    QCOMPARE(batch.exitCode(), 0);
+    for (const char* ext : Extensions) {
+        const std::string ours = ReadAll(app.Output(ext));
+        QVERIFY2(!ours.empty(), ext);
+        QVERIFY2(ours == ReadAll(batchOut / ("DEFAULT" + std::string(ext))), ext);
+    }
+    // Eleven print-outs after the title line and the TE2 header.
+    const std::string tem = ReadAll(app.Output(".TEM"));
+    QCOMPARE(std::count(tem.begin(), tem.end(), '\n'), 12);
+}
+
+void TestMainWindow::runWithoutGraphicsShowsTheChartAfterwards() {
+    App app;
+    MainWindow& f = *app.form;
+    bool chartShownDuringRun = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (app.s.Run.RunActive) chartShownDuringRun = chartShownDuringRun || f.profileChart->isVisible();
+    });
+    watch.start(0);
+    f.Solve2->trigger();
+    watch.stop();
+    QVERIFY(!app.s.State.ShowGraphics);
+    QVERIFY(!chartShownDuringRun);
+    QVERIFY(f.profileChart->isVisible());
+    QCOMPARE(f.profileChart->Series1->count(), 5 + 2);
+}
+
+void TestMainWindow::stopHalfWayThenContinue() {
+    App app;
+    MainWindow& f = *app.form;
+    app.StopAt(3.0e6);
+    f.solveA->trigger();
+    QVERIFY(app.stepAtStop >= 0);
+    // The click is served within the next thousand steps and ends the run after its step.
+    QVERIFY(app.s.Solver.StepCount - app.stepAtStop <= 1000);
+    QVERIFY(app.s.State.SimulationTime < app.s.Input.Stoptime);
+    QVERIFY(!app.s.Run.RunActive);
+    QVERIFY(!f.solvingWindow->isVisible());
+    std::uintmax_t sizes[6];
+    for (int i = 0; i < 6; ++i)
+        sizes[i] = app.OutputSize(Extensions[i]);
+
+    f.solveA->trigger(); // nothing changed: no question, the run continues
+    QVERIFY(app.prompts.Messages.empty());
+    QVERIFY(app.s.State.SimulationTime >= app.s.Input.Stoptime);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(app.OutputSize(Extensions[i]) > sizes[i], Extensions[i]);
+}
+
+// After a run, the Solve commands ask and decide between a fresh start and a continuation.
+void TestMainWindow::decisionsAfterARun_data() {
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("inputChanged");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("result"); // "fresh", "continued" or "none"
+    const QString finishedQ = QString::fromUtf8(SimulationFinishedQuestion);
+    const QString changedQ = QString::fromUtf8(InputChangedQuestion);
+    QTest::newRow("stopped, unchanged") << false << false << 0 << QString() << "continued";
+    QTest::newRow("stopped, changed, No") << false << true << int(Answer::No) << changedQ << "continued";
+    QTest::newRow("stopped, changed, Yes") << false << true << int(Answer::Yes) << changedQ << "fresh";
+    QTest::newRow("finished, Cancel") << true << false << int(Answer::Cancel) << finishedQ << "none";
+    QTest::newRow("finished, Yes") << true << false << int(Answer::Yes) << finishedQ << "fresh";
+}
+
+void TestMainWindow::decisionsAfterARun() {
+    QFETCH(bool, finished);
+    QFETCH(bool, inputChanged);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(QString, result);
+    App app;
+    MainWindow& f = *app.form;
+    if (!finished) app.StopAt(3.0e6);
+    f.solveA->trigger();
+    QCOMPARE(app.s.State.SimulationTime >= app.s.Input.Stoptime, finished);
+    if (inputChanged) {
+        f.Useannualcyclicclimate1->trigger();
+        f.Useannualcyclicclimate1->trigger();
+    }
+    const std::string te2Before = ReadAll(app.Output(".TE2"));
+    const double clockBefore = app.s.State.SimulationTime;
+    if (!question.isEmpty()) app.prompts.Answers.push_back(Answer(answer));
+
+    f.solveA->trigger();
+
+    QCOMPARE(app.prompts.Texts(), question.isEmpty() ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{question.toStdString()});
+    if (!question.isEmpty()) QCOMPARE(app.prompts.Messages[0].Kind, MsgKind::Confirmation);
+    const std::string te2After = ReadAll(app.Output(".TE2"));
+    if (result == "none") {
+        QCOMPARE(te2After, te2Before);
+        QCOMPARE(app.s.State.SimulationTime, clockBefore);
+    } else if (result == "continued") {
+        QVERIFY(te2After.size() > te2Before.size());
+        QCOMPARE(te2After.substr(0, te2Before.size()), te2Before);
+        QVERIFY(app.s.State.SimulationTime >= app.s.Input.Stoptime);
+    } else {
+        // Rewritten from the start: the same files as an uninterrupted fresh run.
+        QVERIFY(te2After.rfind("\r\nN:\r\n", 0) == 0);
+        QCOMPARE(std::count(te2After.begin(), te2After.end(), '\n'), std::ptrdiff_t(6 + 11));
+    }
+    QVERIFY(!app.s.State.InputChangedSinceRun || result == "none");
+}
+
+void TestMainWindow::missingClimateFileStartsNoRun() {
+    App app;
+    MainWindow& f = *app.form;
+    app.s.Input.ClimateFileName = "MISSING.CLI";
+    f.solveA->trigger();
+    const std::string expected =
+        "Climate file " + app.s.State.ProgramDirectory + "MISSING.CLI does not exist!";
+    const auto texts = app.prompts.Texts();
+    QVERIFY(std::find(texts.begin(), texts.end(), expected) != texts.end());
+    for (const char* ext : Extensions)
+        QVERIFY2(!std::filesystem::exists(app.Output(ext)), ext);
+    QVERIFY(!f.Plotfluidtemperatures1->isEnabled());
+    QVERIFY(!f.profileChart->isVisible());
+    QVERIFY(!f.climateStatus->isVisible());
+    QVERIFY(app.s.State.RestartPending);
+    QCOMPARE(app.s.State.SimulationTime, 0.0);
+}
+
+void TestMainWindow::resetCalculation() {
+    App app;
+    MainWindow& f = *app.form;
+    app.StopAt(3.0e6);
+    f.solveA->trigger();
+    const double stopped = app.s.State.SimulationTime;
+    app.prompts.Answers = {Answer::No};
+    f.Resettime1->trigger();
+    QCOMPARE(app.s.State.SimulationTime, stopped);
+    QVERIFY(!app.s.State.RestartPending);
+    app.prompts.Answers = {Answer::Yes};
+    f.Resettime1->trigger();
+    QCOMPARE(app.prompts.Texts(),
+             (std::vector<std::string>{ResetCalculationQuestion, ResetCalculationQuestion}));
+    QCOMPARE(app.s.State.SimulationTime, 0.0);
+    QVERIFY(app.s.State.RestartPending);
+    // The next Solve is a fresh start without a question.
+    f.solveA->trigger();
+    QCOMPARE(app.prompts.Messages.size(), size_t(2));
+    const std::string te2 = ReadAll(app.Output(".TE2"));
+    QCOMPARE(std::count(te2.begin(), te2.end(), '\n'), std::ptrdiff_t(6 + 11));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

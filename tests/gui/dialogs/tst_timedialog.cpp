@@ -1,0 +1,103 @@
+// The simulation and print time dialog: units, masks, the start-before-stop check.
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "DialogFixture.h"
+#include "gui/dialogs/TimeDialog.h"
+#include "gui/widgets/NumericField.h"
+#include "gui/widgets/RadioGroup.h"
+
+namespace {
+
+QList<double> Shown(const TimeDialog& form) {
+    return {form.L_Starttime->Value(), form.L_stoptime->Value(), form.L_startprinttime->Value(),
+            form.L_printinterval->Value()};
+}
+
+} // namespace
+
+class TestTimeDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void unitsAndTheirMasks();
+    void unitChangeWritesBack();
+    void startMustPrecedeStop();
+    void noTitleBarButtons();
+};
+
+void TestTimeDialog::unitsAndTheirMasks() {
+    DialogFixture f;
+    TimeDialog form(f.s, f.prompts);
+    form.show();
+    QCOMPARE(form.RadioGroup1->ItemIndex(), 2); // seconds at program start
+    QCOMPARE(form.L_stoptime->text(), QString("6048000"));
+    form.RadioGroup1->Item(0)->click();
+    QCOMPARE(Shown(form), QList<double>({0, 70, 0, 7}));
+    QCOMPARE(form.L_stoptime->text(), QString("70.0000000"));
+    form.RadioGroup1->Item(1)->click();
+    QCOMPARE(Shown(form), QList<double>({0, 1680, 0, 168}));
+    QCOMPARE(form.L_printinterval->text(), QString("168.000000"));
+    form.okbtn->click();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(f.s.Input.Stoptime, 6048000.0);
+
+    // The unit stays across openings; a start print time of 0.4 s shows in hours.
+    f.s.Input.Startprinttime = 0.4;
+    form.show();
+    QCOMPARE(form.RadioGroup1->ItemIndex(), 1);
+    QCOMPARE(form.L_startprinttime->text(), QString("0.000111"));
+    form.RadioGroup1->Item(2)->click();
+    QCOMPARE(form.L_startprinttime->text(), QString("0"));
+    form.okbtn->click();
+    QCOMPARE(f.s.Input.Startprinttime, 0.0);
+}
+
+void TestTimeDialog::unitChangeWritesBack() {
+    DialogFixture f;
+    TimeDialog form(f.s, f.prompts);
+    form.show();
+    form.RadioGroup1->Item(0)->click();
+    TypeInto(form.L_stoptime, "10");
+    form.RadioGroup1->Item(2)->click(); // written to the data set before the dialog closes
+    QCOMPARE(f.s.Input.Stoptime, 864000.0);
+    QCOMPARE(form.L_stoptime->text(), QString("864000"));
+    // Days allow seven decimals, seconds none.
+    TypeInto(form.L_printinterval, "12.5");
+    QCOMPARE(form.L_printinterval->text(), QString("125"));
+    form.close();
+    QCOMPARE(f.s.Input.Printinterval, 125.0);
+}
+
+void TestTimeDialog::startMustPrecedeStop() {
+    DialogFixture f;
+    TimeDialog form(f.s, f.prompts);
+    form.show();
+    TypeInto(form.L_Starttime, "6048000");
+    form.okbtn->click();
+    QVERIFY(form.isVisible());
+    QCOMPARE(f.prompts.Texts(), std::vector<std::string>{"Start time must be smaller than stop time."});
+    QCOMPARE(f.prompts.Messages[0].Kind, MsgKind::Information);
+    QCOMPARE(f.s.Input.Starttime, 0.0);
+    TypeInto(form.L_stoptime, "0");
+    form.okbtn->click();
+    QVERIFY(form.isVisible());
+    QCOMPARE(QString::fromStdString(f.prompts.Texts().back()), QString("Enter a number not less than 1E-6."));
+    TypeInto(form.L_stoptime, "6048001");
+    form.okbtn->click();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(f.s.Input.Starttime, 6048000.0);
+    QCOMPARE(f.s.Input.Stoptime, 6048001.0);
+}
+
+void TestTimeDialog::noTitleBarButtons() {
+    DialogFixture f;
+    TimeDialog form(f.s, f.prompts);
+    QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(form.windowFlags() & Qt::WindowSystemMenuHint));
+    QCOMPARE(form.okbtn->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(form.windowTitle(), QString("Simulation and print time"));
+}
+
+QTEST_MAIN(TestTimeDialog)
+#include "tst_timedialog.moc"

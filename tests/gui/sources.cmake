@@ -1,0 +1,8 @@
+# QtTest programs, one per window (mirroring src/gui).
+keltra_gui_test(tst_mainwindow ${CMAKE_CURRENT_SOURCE_DIR}/gui/app/tst_mainwindow.cpp)
+add_dependencies(tst_mainwindow keltra-batch)
+keltra_gui_test(tst_prompts ${CMAKE_CURRENT_SOURCE_DIR}/gui/app/tst_prompts.cpp)
+keltra_gui_test(tst_resultwindows ${CMAKE_CURRENT_SOURCE_DIR}/gui/results/tst_resultwindows.cpp)
+foreach(t layersdialog surfacedialog airflowdialog timedialog moisturesupplydialog layertabledialog inputcommands)
+    keltra_gui_test(tst_${t} ${CMAKE_CURRENT_SOURCE_DIR}/gui/dialogs/tst_${t}.cpp)
+endforeach()
