@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/RunCommand.h"
-#include "core/engine/EngineFixture.h"
+#include "support/Fixtures.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 

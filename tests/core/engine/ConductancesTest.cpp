@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/engine/Conductances.h"
-#include "core/engine/EngineFixture.h"
 #include "core/engine/Mesh.h"
+#include "support/Fixtures.h"
 
 namespace {
 

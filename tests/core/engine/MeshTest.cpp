@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/engine/EngineFixture.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/Moisture.h"
+#include "support/Fixtures.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/engine/EngineFixture.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/OutputFiles.h"
 #include "core/engine/Transport.h"
+#include "support/Fixtures.h"
 #include "support/TempDir.h"
 
 namespace {

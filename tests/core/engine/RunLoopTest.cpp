@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/engine/Conductances.h"
-#include "core/engine/EngineFixture.h"
 #include "core/engine/MaxRHMonitor.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/Moisture.h"
 #include "core/engine/RunLoop.h"
+#include "support/Fixtures.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 

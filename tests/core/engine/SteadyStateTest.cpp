@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "core/engine/EngineFixture.h"
 #include "core/engine/RunLoop.h"
+#include "support/Fixtures.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/engine/ClimateLookup.h"
-#include "core/engine/EngineFixture.h"
 #include "core/engine/MaxRHMonitor.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/Moisture.h"
 #include "core/engine/OutputFiles.h"
 #include "core/engine/Transport.h"
+#include "support/Fixtures.h"
 #include "support/ScriptedPrompts.h"
 
 namespace {

@@ -3,20 +3,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "core/engine/Session.h"
-#include "core/model/Defaults.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TempDir.h"
+#include "support/Fixtures.h"
 
-struct DialogFixture {
-    DialogFixture() {
-        s.State.ProgramDirectory = dir.Path().string() + "/";
-        SetDefaults(s.Input, s.State, s.Rules);
-    }
-    TempDir dir;
-    Session s{KeltraRules()};
-    ScriptedPrompts prompts;
-};
+using DialogFixture = SessionCase;
 
 // Types into a field as a user does after entering it: the content is selected first.
 inline void TypeInto(QLineEdit* field, const QString& text) {
