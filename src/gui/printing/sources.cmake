@@ -1,7 +1,3 @@
-# Files of gui/printing: the EMF writer is a library of its own (it needs only QtGui).
-set(EMF_SOURCES
-    ${CMAKE_CURRENT_SOURCE_DIR}/printing/EmfPaintDevice.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/printing/EmfPaintEngine.cpp
-)
-list(APPEND GUI_SOURCES
-)
+#Files of gui / printing : the EMF writer is a library of its own(it needs only QtGui).
+set(EMF_SOURCES ${CMAKE_CURRENT_SOURCE_DIR} / printing / EmfPaintDevice.cpp ${CMAKE_CURRENT_SOURCE_DIR} /
+    printing / EmfPaintEngine.cpp) list(APPEND GUI_SOURCES)
