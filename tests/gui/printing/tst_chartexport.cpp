@@ -98,6 +98,7 @@ private slots:
     void otherFormatsByExtension();
     void failedSaveIsReportedAndLeavesNothingBehind();
     void emptyChartExportsItsAxes();
+    void yearLongSeriesBecomeOnePolylineEach();
     void previewPageGeometryAndDrag();
     void previewMarginEditsAndBluePanel();
     void printToPdfFollowsOrientation();
@@ -226,6 +227,36 @@ void TestChartExport::emptyChartExportsItsAxes() {
     QVERIFY2(s.Errors.isEmpty(), qPrintable(s.Errors.join('\n')));
     QVERIFY(s.Texts.contains(QStringLiteral("x (m)")));
     QVERIFY(!s.Bounds.isEmpty());
+}
+
+void TestChartExport::yearLongSeriesBecomeOnePolylineEach() {
+    QChartView view(new QChart);
+    QChart* chart = view.chart();
+    chart->setAnimationOptions(QChart::NoAnimation);
+    auto* x = new QValueAxis;
+    auto* y = new QValueAxis;
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (int k = 0; k < 7; ++k) {
+        auto* series = new QLineSeries;
+        QList<QPointF> points;
+        for (int i = 0; i < 8760; ++i)
+            points.append(QPointF(i / 730.0, 10 * k + 8 * std::sin(i * 0.26)));
+        series->replace(points);
+        chart->addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    x->setRange(0, 12);
+    y->setRange(-10, 80);
+    view.resize(630, 425);
+    view.show();
+    QCoreApplication::processEvents();
+    const QByteArray emf = ChartExport::Picture(chart, ChartExport::Format::Emf);
+    EmfSummary s = CheckEmf(emf);
+    QVERIFY2(s.Errors.isEmpty(), qPrintable(s.Errors.join('\n')));
+    QCOMPARE(s.MaxPolylinePoints, 8760);
+    QVERIFY(emf.size() < 400 * 1024); // 4 bytes a point, not a record per segment
 }
 
 void TestChartExport::previewPageGeometryAndDrag() {
