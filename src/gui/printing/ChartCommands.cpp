@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QPageSetupDialog>
 
-#include "core/app/UserPrompts.h"
+#include "core/session/UserPrompts.h"
 #include "gui/printing/ChartEditorDialog.h"
 #include "gui/printing/ChartExport.h"
 #include "gui/printing/PrintPreviewWindow.h"

@@ -20,7 +20,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "core/app/UserPrompts.h"
+#include "core/session/UserPrompts.h"
 #include "gui/printing/PreviewPage.h"
 
 PrintPreviewWindow::PrintPreviewWindow(UserPrompts& prompts, QWidget* parent)

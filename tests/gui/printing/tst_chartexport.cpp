@@ -20,15 +20,15 @@
 #include <QValueAxis>
 #include <QtTest>
 
-#include "core/app/Session.h"
 #include "core/engine/Mesh.h"
+#include "core/engine/Session.h"
 #include "core/model/Defaults.h"
 #include "gui/printing/ChartCommands.h"
 #include "gui/printing/ChartEditorDialog.h"
 #include "gui/printing/ChartExport.h"
 #include "gui/printing/PreviewPage.h"
 #include "gui/printing/PrintPreviewWindow.h"
-#include "gui/results/MinMaxTemp.h"
+#include "gui/results/ProfileChartWindow.h"
 #include "printing/EmfCheck.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -39,17 +39,17 @@ namespace {
 struct ProfileChart {
     Session s{KeltraRules()};
     ScriptedPrompts prompts;
-    TTempForm window{s, nullptr};
+    ProfileChartWindow window{s, nullptr};
     PrintPreviewWindow preview{prompts, nullptr};
     ChartCommands commands{window.Chart1View, prompts, preview, &window};
 
     explicit ProfileChart(bool withCurves = true) {
-        SetDefaults(s);
+        SetDefaults(s.Input, s.State, s.Rules);
         s.Input.NumLayers = 2;
         s.Input.Layer[2].Length = 0.05;
         s.Input.Layer[2].Cells = 3;
         s.Input.Layer[2].Tstart = 20;
-        InitialiseSolver(s);
+        InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
         s.State.SimulationTime = 90000;
         preview.SetBluePanelCommand(window.Blue1);
         commands.Connect(window.Copytoclipboard1, window.SaveasmetafileEMF1, window.Printpreview1,
