@@ -23,6 +23,8 @@
 #include "gui/dialogs/MoistureSupplyDialog.h"
 #include "gui/dialogs/SurfaceDialog.h"
 #include "gui/dialogs/TimeDialog.h"
+#include "gui/printing/ChartCommands.h"
+#include "gui/printing/PrintPreviewWindow.h"
 #include "gui/results/MaxRHWindow.h"
 #include "gui/results/ProfileChartWindow.h"
 #include "gui/run/SolvingWindow.h"
@@ -147,6 +149,15 @@ void MainWindow::FormCreate() {
 void MainWindow::createWindows() {
     solvingWindow = new SolvingWindow(m_s, m_prompts, this);
     profileChart = new ProfileChartWindow(m_s, this);
+    // The print preview holds the program's printer; each chart window's commands share it.
+    printPreview = new PrintPreviewWindow(m_prompts, this);
+    printPreview->SetBluePanelCommand(profileChart->Blue1);
+    profileChartCommands =
+        new ChartCommands(profileChart->Chart1View, m_prompts, *printPreview, profileChart);
+    profileChartCommands->Connect(profileChart->Copytoclipboard1, profileChart->SaveasmetafileEMF1,
+                                  profileChart->Printpreview1, profileChart->PrintSetup1,
+                                  profileChart->EditChart1);
+    profileChartCommands->SetBluePanel(profileChart->Blue1);
     aboutBox = new AboutBox(this);
 
     // ---- Input dialogs: created here, in this order ----

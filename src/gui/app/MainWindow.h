@@ -15,6 +15,8 @@ class QMenu;
 class AboutBox;
 class SolvingWindow;
 class ProfileChartWindow;
+class ChartCommands;
+class PrintPreviewWindow;
 class MaxRHWindow;
 class WallPicture;
 
@@ -59,6 +61,8 @@ public:
     // Windows, created once in this order after the main window itself.
     SolvingWindow* solvingWindow = nullptr;
     ProfileChartWindow* profileChart = nullptr;
+    PrintPreviewWindow* printPreview = nullptr;
+    ChartCommands* profileChartCommands = nullptr;
     AboutBox* aboutBox = nullptr;
     QDialog* layersDialog = nullptr;
     QDialog* layerTableDialog = nullptr;

@@ -247,7 +247,7 @@ ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent)
     PrintSetup1 = addItem(file, "PrintSetup1", "P&rint Setup...");
     file->addSeparator();
     Exit1 = addItem(file, "Exit1", "E&xit");
-    // Export, printing and the chart editor are not offered yet.
+    // Export, printing and the chart editor come alive when the window's chart commands connect them.
     for (QAction* a : {Copytoclipboard1, SaveasmetafileEMF1, Printpreview1, PrintSetup1})
         a->setEnabled(false);
 

@@ -1,0 +1,125 @@
+#include "gui/printing/ChartExport.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "gui/printing/EmfPaintDevice.h"
+
+namespace ChartExport {
+
+Format FormatOf(const QString& path) {
+    const QString lower = path.toLower();
+    if (lower.endsWith(QStringLiteral(".svg"))) return Format::Svg;
+    if (lower.endsWith(QStringLiteral(".pdf"))) return Format::Pdf;
+    if (lower.endsWith(QStringLiteral(".png"))) return Format::Png;
+    return Format::Emf;
+}
+
+void Render(QChart* chart, QPainter& painter, const QRectF& target, const QSizeF& layoutSize) {
+    const QSizeF own = chart->size();
+    const bool relayout = layoutSize.isValid() && (std::abs(layoutSize.width() - own.width()) >= 0.5 ||
+                                                   std::abs(layoutSize.height() - own.height()) >= 0.5);
+    auto layOut = [chart](const QSizeF& size) {
+        chart->resize(size);
+        if (chart->layout()) chart->layout()->activate();
+    };
+    if (relayout) layOut(layoutSize);
+    const QRectF source = chart->mapRectToScene(QRectF(QPointF(0, 0), chart->size()));
+    chart->scene()->render(&painter, target, source, Qt::IgnoreAspectRatio);
+    if (relayout) layOut(own);
+}
+
+QByteArray Picture(QChart* chart, Format format) {
+    const QSize size = chart->size().toSize().expandedTo(QSize(1, 1));
+    const QRectF whole(QPointF(0, 0), QSizeF(size));
+    QByteArray bytes;
+    switch (format) {
+    case Format::Emf: {
+        EmfPaintDevice device(size);
+        QPainter painter(&device);
+        Render(chart, painter, whole, chart->size());
+        painter.end();
+        return device.data();
+    }
+    case Format::Svg: {
+        QBuffer buffer(&bytes);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(whole);
+        svg.setResolution(EmfPaintDevice::Dpi);
+        svg.setTitle(QStringLiteral("Keltra chart"));
+        QPainter painter(&svg);
+        Render(chart, painter, whole, chart->size());
+        painter.end();
+        return bytes;
+    }
+    case Format::Pdf: {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(EmfPaintDevice::Dpi);
+        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(size) * 72.0 / EmfPaintDevice::Dpi, QPageSize::Point),
+                                      QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&pdf);
+        Render(chart, painter, QRectF(0, 0, pdf.width(), pdf.height()), chart->size());
+        painter.end();
+        return bytes;
+    }
+    case Format::Png: {
+        // Twice the screen's pixels, so the bitmap stays sharp in a document.
+        QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Render(chart, painter, whole, chart->size());
+        painter.end();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+    }
+    return bytes;
+}
+
+bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QMimeData* ClipboardData(QChart* chart) {
+    auto* data = new QMimeData;
+    const QByteArray emf = Picture(chart, Format::Emf);
+    data->setData(QString::fromLatin1(EmfMime), emf);
+    data->setData(QString::fromLatin1(WindowsEmfMime), emf);
+    const QByteArray png = Picture(chart, Format::Png);
+    data->setData(QStringLiteral("image/png"), png);
+    data->setImageData(QImage::fromData(png, "PNG"));
+    data->setData(QStringLiteral("image/svg+xml"), Picture(chart, Format::Svg));
+    return data;
+}
+
+} // namespace ChartExport
