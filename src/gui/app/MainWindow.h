@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include "core/app/FileCommands.h"
+#include "core/app/ViewerFiles.h"
 #include "core/engine/OutputFiles.h"
 
 struct Session;
@@ -13,9 +14,11 @@ class QDialog;
 class QLabel;
 class QMenu;
 class AboutBox;
+class ClimateChartWindow;
 class SolvingWindow;
 class ProfileChartWindow;
 class MaxRHWindow;
+class TextViewerWindow;
 class WallPicture;
 
 class MainWindow : public QMainWindow {
@@ -56,10 +59,20 @@ public:
     void changeOutputName();
     void showAboutBox();
 
+    // The climate commands, the material list and the output views.
+    void chooseClimateFile();
+    void validateClimateFile();
+    void viewClimateFileText();
+    void viewClimateChart();
+    void editMaterialList();
+    // Shows OutputName + the kind's extension, from the working directory, in the text viewer.
+    void viewOutputFile(ViewedFile kind);
+
     // Windows, created once in this order after the main window itself.
     SolvingWindow* solvingWindow = nullptr;
     ProfileChartWindow* profileChart = nullptr;
     AboutBox* aboutBox = nullptr;
+    TextViewerWindow* textViewer = nullptr;
     QDialog* layersDialog = nullptr;
     QDialog* layerTableDialog = nullptr;
     QDialog* surfaceDialog = nullptr;
@@ -67,6 +80,7 @@ public:
     QDialog* timeDialog = nullptr;
     QDialog* moistureSupplyDialog = nullptr;
     MaxRHWindow* maxRHWindow = nullptr;
+    ClimateChartWindow* climateChart = nullptr;
 
     WallPicture* picture;
     QLabel* climateStatus; // "Reading climate data..."
@@ -120,6 +134,8 @@ private:
     void showClimateStatus(bool visible);
     // Hide the profile chart, undo its zoom, close the viewers, clear the chart.
     void resetWindows();
+    // Hide the climate chart and the text viewer.
+    void hideViewers();
 
     Session& m_s;
     UserPrompts& m_prompts;
