@@ -1,6 +1,7 @@
 // Cost of the result windows on a year of hourly data: loading a TE2 file of several MB into the
 // text viewer (text set and laid out), and redrawing all seven climate series of 8761 records
-// (series refilled, and refilled and painted), against filling the series point by point.
+// (series refilled, and refilled and painted), and one series refilled at once against point by
+// point.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -96,19 +97,30 @@ void BM_ClimateRedrawAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ClimateRedrawAndPaint)->Unit(benchmark::kMillisecond);
 
-// The baseline: the same seven series filled with one append per point.
-void BM_ClimateAppendPointByPoint(benchmark::State& state) {
+// One series of a year refilled with a prepared point list, against one append per point
+// (each append makes the chart update its geometry).
+void BM_ClimateReplaceOneSeries(benchmark::State& state) {
     YearChart chart;
+    QLineSeries* series = chart.window.Series[0];
+    const QList<QPointF> points = series->points();
     for (auto _ : state) {
-        for (QLineSeries* series : chart.window.Series) {
-            const QList<QPointF> points = series->points();
-            series->clear();
-            for (const QPointF& p : points)
-                series->append(p);
-        }
+        series->clear();
+        series->replace(points);
     }
 }
-BENCHMARK(BM_ClimateAppendPointByPoint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClimateReplaceOneSeries)->Unit(benchmark::kMillisecond);
+
+void BM_ClimateAppendOneSeriesPointByPoint(benchmark::State& state) {
+    YearChart chart;
+    QLineSeries* series = chart.window.Series[0];
+    const QList<QPointF> points = series->points();
+    for (auto _ : state) {
+        series->clear();
+        for (const QPointF& p : points)
+            series->append(p);
+    }
+}
+BENCHMARK(BM_ClimateAppendOneSeriesPointByPoint)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -177,12 +177,16 @@ void ClimateChartWindow::RedrawClimateChart() {
     for (std::size_t i = 0; i < checked.size(); ++i)
         checked[i] = CheckBoxes[i]->isChecked();
     m_data = BuildClimateChart(m_s.Climate, checked, TimeUnit());
-    for (std::size_t i = 0; i < Series.size(); ++i) {
-        Series[i]->replace(ToPoints(m_data.Points[i]));
-        Series[i]->setVisible(m_data.Visible[i]);
-    }
+    // Every axis change re-lays out the points of the series on it: the series are emptied
+    // while the axes are set, and each is filled once, on its final axes.
+    for (QLineSeries* series : Series)
+        series->clear();
     BottomAxis->setTitleText(QString::fromStdString(m_data.BottomTitle));
     ApplyRanges();
+    for (std::size_t i = 0; i < Series.size(); ++i) {
+        Series[i]->setVisible(m_data.Visible[i]);
+        Series[i]->replace(ToPoints(m_data.Points[i]));
+    }
 }
 
 // The axes fitted to the data drawn; the user's zoom is undone.
