@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the fuzzers need (skips what is there).
+# Installs the Debian 12 packages the build, the tests and the fuzzers need (skips what is there);
+# poppler-utils reads back the PDF files the text viewer prints.
 set -euo pipefail
 pkgs=(cmake g++ make clang clang-format libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
       qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev fonts-dejavu-core
-      xvfb xauth imagemagick)
+      xvfb xauth imagemagick poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
