@@ -25,6 +25,9 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/PrintPreviewGeometryTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/RunCommandTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ShippedDataTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ViewerFilesTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ClimateChartDataTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ClimateCommandsTest.cpp
     # the climate conversion of keltra-climate (its library is linked in tests/tools-climate.cmake)
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/climate/ClimateConversionTest.cpp
 )

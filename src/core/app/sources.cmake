@@ -4,4 +4,7 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/FileCommands.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ProfileChartData.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/PrintPreviewGeometry.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/ViewerFiles.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/ClimateChartData.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/ClimateCommands.cpp
 )

@@ -14,8 +14,10 @@ struct FileDialogOptions {
     bool Save = false;                                        // a save dialog, else an open dialog
     std::string Title;                                        // empty: the platform's default title
     std::vector<std::pair<std::string, std::string>> Filters; // (display text, pattern)
+    int SelectedFilter = 1;                                   // the entry of Filters shown first, 1-based
     std::string DefaultExtension;                             // appended to a typed name without one
     std::string FileName;                                     // initial name in the name box
+    std::string Directory; // folder shown when FileName has none; empty: the working directory
     bool MustExist = false;
     bool OverwritePrompt = false;
 };

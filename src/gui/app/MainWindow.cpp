@@ -12,11 +12,15 @@
 
 #include <filesystem>
 
+#include "core/app/ClimateCommands.h"
 #include "core/app/RunCommand.h"
+#include "core/dialogs/MaterialList.h"
 #include "core/engine/Session.h"
 #include "core/model/Defaults.h"
+#include "core/session/FileNames.h"
 #include "gui/app/AboutBox.h"
 #include "gui/app/WallPicture.h"
+#include "gui/climate/ClimateChartWindow.h"
 #include "gui/dialogs/AirFlowDialog.h"
 #include "gui/dialogs/LayerTableDialog.h"
 #include "gui/dialogs/LayersDialog.h"
@@ -27,11 +31,14 @@
 #include "gui/printing/PrintPreviewWindow.h"
 #include "gui/results/MaxRHWindow.h"
 #include "gui/results/ProfileChartWindow.h"
+#include "gui/results/TextViewerWindow.h"
 #include "gui/run/SolvingWindow.h"
 
 MainWindow::MainWindow(Session& s, UserPrompts& prompts, QWidget* parent)
     : QMainWindow(parent), m_s(s), m_prompts(prompts),
-      m_commands(s, prompts, FileCommandViews{[] {}, [this] { resetWindows(); }, [this] { showState(); }}) {
+      m_commands(
+          s, prompts,
+          FileCommandViews{[this] { hideViewers(); }, [this] { resetWindows(); }, [this] { showState(); }}) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Keltra"));
     resize(544, 375);
@@ -121,12 +128,6 @@ void MainWindow::createMenu() {
     About1 = menuBar()->addAction(QStringLiteral("About"));
     About1->setObjectName(QStringLiteral("About1"));
 
-    // The climate commands, the material list and the output viewer are not offered yet.
-    for (QAction* a :
-         {Climatefile1, Validate1, Viewclimatefile1, Viewclimatefilechart1, Editmateriallist1,
-          Viewmoisturefile1, ViewtemperaturefileTEM1, ViewtemperaturefileTE21, ViewRHfileRH1, ViewBND1})
-        a->setEnabled(false);
-
     // F9 and F10 work from every window of the program's main window, menus closed or not.
     for (QAction* a : {solveA, Solve2})
         a->setShortcutContext(Qt::WindowShortcut);
@@ -159,6 +160,7 @@ void MainWindow::createWindows() {
                                   profileChart->EditChart1);
     profileChartCommands->SetBluePanel(profileChart->Blue1);
     aboutBox = new AboutBox(this);
+    textViewer = new TextViewerWindow(m_s.State.ProgramDirectory, m_prompts, this);
 
     // ---- Input dialogs: created here, in this order ----
     layersDialog = new LayersDialog(m_s, m_prompts, this);
@@ -170,6 +172,7 @@ void MainWindow::createWindows() {
     // ---- end of input dialogs ----
 
     maxRHWindow = new MaxRHWindow(m_s.MaxRH, this);
+    climateChart = new ClimateChartWindow(m_s, this);
 
     SolvingViews views;
     views.UpdateProfileChart = [this] { profileChart->UpdateProfileChart(); };
@@ -213,6 +216,18 @@ void MainWindow::connectCommands() {
     connect(Plotfluidtemperatures1, &QAction::triggered, this, &MainWindow::showProfileChart);
     connect(Outputfilename1, &QAction::triggered, this, &MainWindow::changeOutputName);
     connect(About1, &QAction::triggered, this, &MainWindow::showAboutBox);
+    connect(Climatefile1, &QAction::triggered, this, &MainWindow::chooseClimateFile);
+    connect(Validate1, &QAction::triggered, this, &MainWindow::validateClimateFile);
+    connect(Viewclimatefile1, &QAction::triggered, this, &MainWindow::viewClimateFileText);
+    connect(Viewclimatefilechart1, &QAction::triggered, this, &MainWindow::viewClimateChart);
+    connect(Editmateriallist1, &QAction::triggered, this, &MainWindow::editMaterialList);
+    const std::pair<QAction*, ViewedFile> views[] = {{Viewmoisturefile1, ViewedFile::MOI},
+                                                     {ViewtemperaturefileTEM1, ViewedFile::TEM},
+                                                     {ViewtemperaturefileTE21, ViewedFile::TE2},
+                                                     {ViewRHfileRH1, ViewedFile::RH},
+                                                     {ViewBND1, ViewedFile::BND}};
+    for (const auto& [action, kind] : views)
+        connect(action, &QAction::triggered, this, [this, kind = kind] { viewOutputFile(kind); });
 }
 
 void MainWindow::updateTitle() {
@@ -238,8 +253,14 @@ void MainWindow::showState() {
 void MainWindow::resetWindows() {
     profileChart->hide();
     profileChart->undoZoom();
+    textViewer->close();
     maxRHWindow->hide();
     profileChart->ClearChart();
+}
+
+void MainWindow::hideViewers() {
+    climateChart->hide();
+    textViewer->hide();
 }
 
 void MainWindow::showClimateStatus(bool visible) {
@@ -337,6 +358,7 @@ void MainWindow::runSimulation() {
     if (!PrepareRun(m_s, m_prompts, [this](bool visible) { showClimateStatus(visible); })) return;
     // Named without a folder: the files go to the working directory of the moment.
     m_outputFiles.Assign(std::string(), m_s.Input.OutputName);
+    textViewer->hide();
     profileChart->hide();
     if (m_s.State.ShowGraphics) profileChart->show();
     m_s.State.ShowChartEnabled = true;
@@ -353,6 +375,49 @@ void MainWindow::toggleMaxRHWarning() {
         maxRHWindow->show();
     else
         maxRHWindow->hide();
+}
+
+void MainWindow::chooseClimateFile() {
+    if (!ChooseClimateFile(m_s, m_prompts)) return;
+    hideViewers();
+    updateTitle();
+}
+
+void MainWindow::validateClimateFile() {
+    ValidateClimateFile(m_s, m_prompts, [this](bool visible) { showClimateStatus(visible); });
+}
+
+void MainWindow::viewClimateFileText() {
+    if (const auto path = ClimateFileToView(m_s, m_prompts)) textViewer->ViewFile(*path, ViewedFile::CLI);
+}
+
+void MainWindow::viewClimateChart() {
+    if (!LoadClimateForView(m_s, m_prompts, [this](bool visible) { showClimateStatus(visible); })) return;
+    // A chart already shown only comes to the front, with its curves as they are.
+    climateChart->show();
+    climateChart->raise();
+    climateChart->activateWindow();
+}
+
+void MainWindow::editMaterialList() {
+    const auto path = FindFile(m_s.State.ProgramDirectory, MaterialListFileName);
+    if (!path) {
+        m_prompts.Show(MsgKind::Information, "Could not find material file Mtrlkeltra.txt", MsgButtons::Ok);
+        return;
+    }
+    // Opened for editing; the viewer's mode is as before once the list is saved and closed.
+    const bool wasEditable = textViewer->EditMode->isChecked();
+    if (!textViewer->LoadForView(*path, ViewedFile::TXT)) return;
+    textViewer->setEditable(true);
+    textViewer->ShowModal();
+    textViewer->setEditable(wasEditable);
+    if (auto* table = qobject_cast<LayerTableDialog*>(layerTableDialog)) table->LoadMaterialList();
+}
+
+void MainWindow::viewOutputFile(ViewedFile kind) {
+    // Found where the run wrote it; a name of another case on a case-sensitive file system too.
+    const std::string name = OutputViewName(m_s.Input.OutputName, kind);
+    textViewer->ViewFile(FindFile(std::string(), name).value_or(name), kind);
 }
 
 void MainWindow::toggleStopAtRH100() {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include "core/app/FileCommands.h"
+#include "core/app/ViewerFiles.h"
 #include "core/engine/OutputFiles.h"
 
 struct Session;
@@ -13,11 +14,13 @@ class QDialog;
 class QLabel;
 class QMenu;
 class AboutBox;
+class ClimateChartWindow;
 class SolvingWindow;
 class ProfileChartWindow;
 class ChartCommands;
 class PrintPreviewWindow;
 class MaxRHWindow;
+class TextViewerWindow;
 class WallPicture;
 
 class MainWindow : public QMainWindow {
@@ -58,12 +61,22 @@ public:
     void changeOutputName();
     void showAboutBox();
 
+    // The climate commands, the material list and the output views.
+    void chooseClimateFile();
+    void validateClimateFile();
+    void viewClimateFileText();
+    void viewClimateChart();
+    void editMaterialList();
+    // Shows OutputName + the kind's extension, from the working directory, in the text viewer.
+    void viewOutputFile(ViewedFile kind);
+
     // Windows, created once in this order after the main window itself.
     SolvingWindow* solvingWindow = nullptr;
     ProfileChartWindow* profileChart = nullptr;
     PrintPreviewWindow* printPreview = nullptr;
     ChartCommands* profileChartCommands = nullptr;
     AboutBox* aboutBox = nullptr;
+    TextViewerWindow* textViewer = nullptr;
     QDialog* layersDialog = nullptr;
     QDialog* layerTableDialog = nullptr;
     QDialog* surfaceDialog = nullptr;
@@ -71,6 +84,7 @@ public:
     QDialog* timeDialog = nullptr;
     QDialog* moistureSupplyDialog = nullptr;
     MaxRHWindow* maxRHWindow = nullptr;
+    ClimateChartWindow* climateChart = nullptr;
 
     WallPicture* picture;
     QLabel* climateStatus; // "Reading climate data..."
@@ -124,6 +138,8 @@ private:
     void showClimateStatus(bool visible);
     // Hide the profile chart, undo its zoom, close the viewers, clear the chart.
     void resetWindows();
+    // Hide the climate chart and the text viewer.
+    void hideViewers();
 
     Session& m_s;
     UserPrompts& m_prompts;

@@ -71,11 +71,15 @@ std::optional<std::string> QtUserPrompts::ChooseFile(const FileDialogOptions& op
     QStringList filters;
     for (const auto& f : options.Filters)
         filters << FilterText(f);
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(options.SelectedFilter - 1, filters.constFirst()));
+    }
     if (!options.DefaultExtension.empty())
         dialog.setDefaultSuffix(QString::fromStdString(options.DefaultExtension));
     if (!options.OverwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setDirectory(QDir::current());
+    dialog.setDirectory(options.Directory.empty() ? QDir::current()
+                                                  : QDir(QString::fromStdString(options.Directory)));
     dialog.selectFile(QString::fromStdString(options.FileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();

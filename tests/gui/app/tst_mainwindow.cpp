@@ -117,7 +117,7 @@ void TestMainWindow::startUpState() {
         {f.Save1, "&Save", true, -1},
         {f.SaveAs1, "Save &As...", true, -1},
         {f.Exit1, "E&xit", true, -1},
-        {f.Climatefile1, "Change climate file - [CANADA.CLI]", false, -1},
+        {f.Climatefile1, "Change climate file - [CANADA.CLI]", true, -1},
         {f.Useannualcyclicclimate1, "Use annual cyclic climate", true, 0},
         {f.solveA, "Solve - show graphics", true, -1},
         {f.Solve2, "Solve - no graphics (quicker)", true, -1},
@@ -125,7 +125,7 @@ void TestMainWindow::startUpState() {
         {f.StopcalculationifRH, "Stop calculation if RH=100%", true, 0},
         {f.Resettime1, "Reset calculation", true, -1},
         {f.Plotfluidtemperatures1, "Show chart", false, -1},
-        {f.ViewBND1, "View BND", false, -1},
+        {f.ViewBND1, "View BND", true, -1},
         {f.Outputfilename1, "Change output file - [DEFAULT]", true, -1},
         {f.About1, "About", true, -1},
     };
