@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "core/app/CaseRunner.h"
 #include "core/app/RunCommand.h"
 #include "core/engine/Session.h"
 #include "core/model/Defaults.h"
@@ -137,6 +138,7 @@ void MainWindow::FormCreate() {
     std::string dir = std::filesystem::current_path().string();
     if (dir.empty() || dir.back() != '/') dir += '/';
     m_s.State.ProgramDirectory = dir;
+    m_s.State.WorkingFolder = dir; // results land here until a file dialog chooses another folder
     // A point as decimal separator for every number shown or typed, whatever the locale.
     QLocale::setDefault(QLocale::c());
     m_s.State.InputChangedSinceRun = false;
@@ -182,7 +184,6 @@ void MainWindow::createWindows() {
         maxRHWindow->UpdateMaxRHWindow();
     };
     solvingWindow->SetViews(views);
-    solvingWindow->SetOutputFiles(&m_outputFiles);
 
     Layers->setEnabled(layersDialog != nullptr);
     MoistureData1->setEnabled(layerTableDialog != nullptr);
@@ -334,17 +335,23 @@ void MainWindow::solveWithoutGraphics() {
 }
 
 void MainWindow::runSimulation() {
-    if (!PrepareRun(m_s, m_prompts, [this](bool visible) { showClimateStatus(visible); })) return;
-    // Named without a folder: the files go to the working directory of the moment.
-    m_outputFiles.Assign(std::string(), m_s.Input.OutputName);
-    profileChart->hide();
-    if (m_s.State.ShowGraphics) profileChart->show();
-    m_s.State.ShowChartEnabled = true;
-    Plotfluidtemperatures1->setEnabled(true);
-    solvingWindow->exec();
+    CaseViews views;
+    views.ClimateStatus = [this](bool visible) { showClimateStatus(visible); };
+    views.BeforeRun = [this] {
+        profileChart->hide();
+        if (m_s.State.ShowGraphics) profileChart->show();
+        m_s.State.ShowChartEnabled = true;
+        Plotfluidtemperatures1->setEnabled(true);
+    };
     // After every run, with graphics or without, the chart shows the last profiles.
-    if (!profileChart->isVisible()) profileChart->show();
-    m_outputFiles.Close();
+    views.AfterRun = [this] {
+        if (!profileChart->isVisible()) profileChart->show();
+    };
+    // The messages of the run (among them a write failure) have been shown; the outcome
+    // matters to the batch tool.
+    RunCase(
+        m_s, m_outputFiles, m_prompts, [this](OutputFiles& files) { return solvingWindow->Run(files); },
+        views);
 }
 
 void MainWindow::toggleMaxRHWarning() {

@@ -172,11 +172,14 @@ void TestMainWindow::titleAndCaptionsFollowTheCommands() {
     QCOMPARE(f.windowTitle(), QStringLiteral(" Keltra - WALL.DAT  "));
     QCOMPARE(f.Outputfilename1->text(), QStringLiteral("Change output file - [ROOF]"));
     QVERIFY(f.Useannualcyclicclimate1->isChecked());
-    QCOMPARE(QDir::currentPath(), QString::fromStdString((app.dir.Path() / "cases").string()));
+    // Results now land beside the data file; the process's working directory stays.
+    QCOMPARE(app.s.State.WorkingFolder, (app.dir.Path() / "cases").string() + "/");
+    QCOMPARE(QDir::currentPath(), QString::fromStdString(app.dir.Path().string()));
 
     app.prompts.Files.push_back(app.dir.File("out/wall1.moi"));
     f.Outputfilename1->trigger();
     QCOMPARE(f.Outputfilename1->text(), QStringLiteral("Change output file - [WALL1]"));
+    QCOMPARE(app.s.State.WorkingFolder, (app.dir.Path() / "out").string() + "/");
     QVERIFY(app.s.State.DataSaved);
 
     f.New1->trigger();
