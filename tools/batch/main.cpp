@@ -273,8 +273,8 @@ int RunCase(const Options& o) {
         ranOutShown = true;
         const float end = s.Climate.Count > 0 ? s.Climate.Time[std::size_t(s.Climate.Count)] : 0.0f;
         prompts.Show(MsgKind::Warning,
-                     "The climate data ran out at simulation time " + FormatGeneral(simulationTime) +
-                         " s (the climate file ends at " + FormatGeneral(end) +
+                     "The climate data ran out at simulation time " + FormatFixed(simulationTime, 0, 0) +
+                         " s (the climate file ends at " + FormatFixed(end, 0, 0) +
                          " s); the run goes on with the last climate values.",
                      MsgButtons::Ok);
     };
