@@ -17,6 +17,7 @@
 
 #include "core/engine/Session.h"
 #include "core/model/Defaults.h"
+#include "core/session/ProgramState.h"
 #include "core/text/NumberText.h"
 #include "gui/climate/ClimateChartWindow.h"
 #include "gui/results/TextViewerWindow.h"
@@ -46,7 +47,8 @@ std::string WriteYearOfTE2() {
 void BM_ViewerLoadTE2(benchmark::State& state) {
     const std::string path = WriteYearOfTE2();
     SilentPrompts prompts;
-    TextViewerWindow viewer("", prompts, nullptr);
+    ProgramState programState;
+    TextViewerWindow viewer(programState, prompts, nullptr);
     viewer.show();
     for (auto _ : state) {
         viewer.LoadFile(path);

@@ -14,7 +14,8 @@ function(batch_expect name status)
 endfunction()
 set(batch $<TARGET_FILE:keltra-batch>)
 set(days ${batch_cases}/default-days)
-batch_expect(help 0 "-DCOMMAND=${batch}\;--help" "-DSTDOUT=keltra-batch run CASE.DAT.*Exit status")
+batch_expect(help 0 "-DCOMMAND=${batch}\;--help"
+             "-DSTDOUT=keltra-batch run CASE.DAT.*Exit status:.*  0 .*  1 .*  2 .*  3 .*  4 .*  5 .*  130 ")
 batch_expect(version 0 "-DCOMMAND=${batch}\;--version" "-DSTDOUT=^keltra-batch [0-9]")
 batch_expect(no-command 2 "-DCOMMAND=${batch}" "-DSTDERR=no command given.*Usage")
 batch_expect(unknown-option 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--fast" "-DSTDERR=unknown option --fast")
@@ -31,6 +32,22 @@ batch_expect(check-refused 2
 batch_expect(unwritable-output 1
              "-DCOMMAND=${batch}\;run\;${days}/CASE.DAT\;--climate-dir\;${days}\;--out\;${days}/CASE.DAT\;--quiet"
              "-DSTDERR=Output file .*DAYS.MOI cannot be created")
+# Runs that do not complete are not reported as success.
+set(batch_data ${CMAKE_CURRENT_SOURCE_DIR}/data/batch)
+batch_expect(print-interval-too-short 3
+             "-DCOMMAND=${batch}\;run\;${batch_data}/SHORTPRINT.DAT\;--climate-dir\;${days}\;--out\;."
+             "-DSTDERR=Print interval should be at least four times the stable time step.*stopped, print interval too short")
+# The annual cycle over a year that ends 100 s early: one line naming the time, the run goes on.
+batch_expect(climate-ran-out 4
+             "-DCOMMAND=${batch}\;run\;${batch_data}/RUNOUT.DAT\;--climate-dir\;${batch_data}\;--out\;."
+             "-DSTDERR=^RUNOUT.DAT: The climate data ran out at simulation time 3153[0-9]+ s \\(the climate file ends at 31535900 s\\)[^\n]*\nRUNOUT.DAT: done, but the climate data ran out")
+# A full disk: /dev/full in place of the MOI file.
+if(EXISTS /dev/full)
+    batch_expect(output-not-written 1
+                 "-DCOMMAND=${batch}\;run\;${days}/CASE.DAT\;--climate-dir\;${days}\;--out\;.\;--quiet"
+                 -DLINK=DAYS.MOI -DLINK_TO=/dev/full
+                 "-DSTDERR=^CASE.DAT: Output file .*/DAYS.MOI could not be written. The run has stopped.\n$")
+endif()
 # A classic file becomes a keltra file with material names "none", and back to the same bytes.
 batch_expect(convert-to-keltra 0
              "-DCOMMAND=${batch}\;convert\;${batch_cases}/classic/CASE.DAT\;${batch_work}/cli-convert-to-keltra/K.DAT\;--edition\;keltra"

@@ -24,6 +24,7 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ProfileChartDataTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/PrintPreviewGeometryTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/RunCommandTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/CaseRunnerTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ShippedDataTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ViewerFilesTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ClimateChartDataTest.cpp

@@ -1,6 +1,7 @@
 # QtTest programs, one per window (mirroring src/gui).
 keltra_gui_test(tst_mainwindow ${CMAKE_CURRENT_SOURCE_DIR}/gui/app/tst_mainwindow.cpp)
 add_dependencies(tst_mainwindow keltra-batch)
+target_link_libraries(tst_mainwindow PRIVATE classic_core) # the classic run against keltra-batch
 keltra_gui_test(tst_prompts ${CMAKE_CURRENT_SOURCE_DIR}/gui/app/tst_prompts.cpp)
 keltra_gui_test(tst_viewcommands ${CMAKE_CURRENT_SOURCE_DIR}/gui/app/tst_viewcommands.cpp)
 keltra_gui_test(tst_climatechart ${CMAKE_CURRENT_SOURCE_DIR}/gui/climate/tst_climatechart.cpp)

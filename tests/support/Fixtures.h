@@ -1,6 +1,7 @@
 #pragma once
 // The sessions and climates the tests share: a session of either edition with its program
-// directory in a fresh folder, the default data set as a file, and a constant climate.
+// directory and working folder in a fresh folder, the default data set as a file, and a
+// constant climate.
 #include <string>
 
 #include "classic/core/OstrumRules.h"
@@ -12,6 +13,7 @@
 struct SessionCase {
     explicit SessionCase(EditionRules rules = KeltraRules()) : s(std::move(rules)) {
         s.State.ProgramDirectory = dir.Path().string() + "/";
+        s.State.WorkingFolder = s.State.ProgramDirectory;
         SetDefaults(s.Input, s.State, s.Rules);
     }
     // Writes a file into the program directory and returns its path.

@@ -1,6 +1,7 @@
 // keltra-batch: the simulation without windows. One case per process, so sweeps can run
 // cases side by side (GNU parallel); messages go to standard error, results to files.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,7 @@
 #endif
 
 #include "classic/core/OstrumRules.h"
+#include "core/app/CaseRunner.h"
 #include "core/app/RunCommand.h"
 #include "core/engine/OutputFiles.h"
 #include "core/engine/RunLoop.h"
@@ -26,6 +28,7 @@
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
 #include "core/session/FileNames.h"
+#include "core/text/NumberText.h"
 
 #ifndef KELTRA_VERSION
 #define KELTRA_VERSION "unknown"
@@ -35,10 +38,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Exit statuses.
+// Exit statuses; --help and the README list them.
 constexpr int Success = 0;
-constexpr int Failure = 1; // the run could not be carried out (output files, data file to write)
-constexpr int Refused = 2; // usage error, unreadable data file, or a failing preparation check
+constexpr int Failure = 1;           // output files (convert: the data file) could not be written
+constexpr int Refused = 2;           // usage error, unreadable data file, failing preparation check
+constexpr int PrintIntervalExit = 3; // stopped: print interval shorter than four stable steps
+constexpr int ClimateExit = 4;       // the climate data ran out during the run
+constexpr int UnstableExit = 5;      // stopped: the calculation became unstable
+constexpr int InterruptedExit = 130; // stopped by Ctrl-C (SIGINT), as shells count it
 
 constexpr const char* Usage =
     "Usage:\n"
@@ -64,9 +71,20 @@ constexpr const char* Help =
     "  --stop-at-rh100    stop the run after the step in which a cell exceeds 99.9 % RH\n"
     "  --quiet            no progress bar and no summary\n"
     "\n"
-    "Messages go to standard error; a message during a run does not stop it.\n"
-    "Exit status: 0 done, 1 output files could not be written, 2 usage error, unreadable data\n"
-    "file or failing preparation check.\n";
+    "Messages go to standard error. Ctrl-C stops a run after its current step, with the final\n"
+    "print-out, as the Stop button does.\n"
+    "\n"
+    "Exit status:\n"
+    "  0    the run reached the stop time, or stopped at RH 100 % as --stop-at-rh100 asked\n"
+    "  1    an output file could not be created or written (convert: the data file); the run\n"
+    "       stopped at the first failure\n"
+    "  2    usage error, unreadable data file or failing preparation check; no output file\n"
+    "       touched\n"
+    "  3    stopped: the print interval is shorter than four stable time steps\n"
+    "  4    the climate data ran out during the run; the run went on with the last climate\n"
+    "       values to the stop time, so its results are not to be trusted\n"
+    "  5    stopped: the calculation became unstable\n"
+    "  130  stopped by Ctrl-C\n";
 
 struct Options {
     std::string Command;
@@ -78,6 +96,14 @@ struct Options {
     bool StopAtRH100 = false;
     bool Quiet = false;
 };
+
+// Ctrl-C asks the run to stop after its step, as the Stop button does; a second one ends the
+// process at once.
+volatile std::sig_atomic_t interrupted = 0;
+extern "C" void Interrupt(int) {
+    interrupted = 1;
+    std::signal(SIGINT, SIG_DFL);
+}
 
 int UsageError(const std::string& text) {
     std::fprintf(stderr, "keltra-batch: %s\n%s", text.c_str(), Usage);
@@ -139,7 +165,7 @@ public:
         m_prompts.ProgressShown();
     }
     void Finish() {
-        if (!m_enabled) return;
+        if (!m_enabled || m_last == std::chrono::steady_clock::time_point{}) return;
         Update(true);
         std::fputc('\n', stderr);
     }
@@ -162,39 +188,12 @@ std::string AbsoluteFolder(const std::string& dir) {
     return path;
 }
 
-// The start-up of the program followed by Open: the default data set, then the file, the clock
-// at the start time and a fresh start pending. False when the case cannot be used.
-bool OpenCase(Session& s, const std::string& path, BatchPrompts& prompts) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        prompts.Show(MsgKind::Warning, "The data file " + path + " could not be opened.", MsgButtons::Ok);
-        return false;
-    }
-    SetDefaults(s.Input, s.State, s.Rules);
-    const ReadResult read = ReadInputDataFile(s.Input, s.State, s.Rules, path, prompts);
-    if (read == ReadResult::NotOpened)
-        prompts.Show(MsgKind::Warning, "The data file " + path + " could not be opened.", MsgButtons::Ok);
-    if (read != ReadResult::Read) return false;
-    ResetSimulationClock(s.Input, s.State);
-    s.State.RestartPending = true;
-    return true;
-}
-
-// Where the climate file is looked for: keltra looks in the program directory, the classic
-// edition in the working directory, so for it the climate folder becomes the working directory
-// (the case and output paths have been made absolute before).
-bool EnterClimateFolder(Session& s, const Options& o) {
+// The program directory (keltra's climate folder) and the working folder (the classic edition's
+// climate folder) of a batch session: --climate-dir, else the current directory.
+void SetClimateFolder(Session& s, const Options& o) {
     const std::string folder = o.ClimateDir ? AbsoluteFolder(*o.ClimateDir) : WorkingDirectoryPath();
     s.State.ProgramDirectory = folder;
-    if (o.ClimateDir && !s.Rules.ClimateInProgramDirectory) {
-        std::error_code ec;
-        fs::current_path(folder, ec);
-        if (ec) {
-            std::fprintf(stderr, "keltra-batch: cannot enter the climate folder %s\n", folder.c_str());
-            return false;
-        }
-    }
-    return true;
+    s.State.WorkingFolder = folder;
 }
 
 std::string Absolute(const std::string& path) {
@@ -203,42 +202,96 @@ std::string Absolute(const std::string& path) {
     return ec ? path : p.lexically_normal().string();
 }
 
+int ExitStatus(RunOutcome outcome) {
+    switch (outcome) {
+    case RunOutcome::Completed:
+    case RunOutcome::StoppedAtRH100: // only with --stop-at-rh100: what the user asked for
+        return Success;
+    case RunOutcome::StoppedByUser:
+        return InterruptedExit;
+    case RunOutcome::PrintIntervalTooShort:
+        return PrintIntervalExit;
+    case RunOutcome::ClimateDataRanOut:
+        return ClimateExit;
+    case RunOutcome::OutputFilesFailed:
+        return Failure;
+    case RunOutcome::CalculationUnstable:
+        return UnstableExit;
+    }
+    return Failure;
+}
+
+const char* OutcomeText(RunOutcome outcome) {
+    switch (outcome) {
+    case RunOutcome::Completed:
+        return "done";
+    case RunOutcome::StoppedAtRH100:
+        return "stopped at RH 100 %";
+    case RunOutcome::StoppedByUser:
+        return "stopped by Ctrl-C";
+    case RunOutcome::PrintIntervalTooShort:
+        return "stopped, print interval too short";
+    case RunOutcome::ClimateDataRanOut:
+        return "done, but the climate data ran out";
+    case RunOutcome::OutputFilesFailed:
+        return "output files could not be written";
+    case RunOutcome::CalculationUnstable:
+        return "stopped, calculation unstable";
+    }
+    return "";
+}
+
 int RunCase(const Options& o) {
     const std::string casePath = Absolute(o.Files[0]);
     const std::string outDir = AbsoluteFolder(o.OutDir.value_or("."));
+    const std::string caseName = FileNamePart(o.Files[0]);
     Session s(RulesOf(o.Edition));
-    BatchPrompts prompts(FileNamePart(o.Files[0]) + ": ");
-    if (!EnterClimateFolder(s, o)) return Refused;
+    BatchPrompts prompts(caseName + ": ");
+    SetClimateFolder(s, o);
     if (!OpenCase(s, casePath, prompts)) return Refused;
     s.State.StopAtRH100 = o.StopAtRH100;
     s.State.ShowGraphics = false;
     if (!PrepareRun(s, prompts)) return Refused;
 
+    // The results land in the output folder.
     std::error_code ec;
     fs::create_directories(outDir, ec);
-    OutputFiles files;
-    files.Assign(outDir, s.Input.OutputName);
+    s.State.WorkingFolder = outDir;
 
     const bool bar = !o.Quiet && KELTRA_ISATTY(KELTRA_FILENO(stderr));
     ProgressBar progress(s, prompts, bar);
     RunHooks hooks;
-    hooks.LetMessagesThrough = [&progress] { progress.Update(false); };
+    hooks.LetMessagesThrough = [&progress, &s] {
+        if (interrupted) s.Run.StopRequested = true;
+        progress.Update(false);
+    };
     hooks.ShowProgress = [&progress] { progress.Update(true); };
+    // Once per run, where the program shows a message box at every step.
+    bool ranOutShown = false;
+    hooks.ClimateDataRanOut = [&](std::int32_t, double simulationTime) {
+        if (ranOutShown) return;
+        ranOutShown = true;
+        const float end = s.Climate.Count > 0 ? s.Climate.Time[std::size_t(s.Climate.Count)] : 0.0f;
+        prompts.Show(MsgKind::Warning,
+                     "The climate data ran out at simulation time " + FormatFixed(simulationTime, 0, 0) +
+                         " s (the climate file ends at " + FormatFixed(end, 0, 0) +
+                         " s); the run goes on with the last climate values.",
+                     MsgButtons::Ok);
+    };
 
-    s.Run.StopRequested = false;
-    s.Run.RunActive = true;
-    const bool ran = RunSimulation(s, files, prompts, hooks);
-    files.Close();
-    if (!ran) return Failure;
+    std::signal(SIGINT, Interrupt);
+    OutputFiles files;
+    const RunOutcome outcome =
+        RunPreparedCase(s, files, prompts, [&](OutputFiles& f) { return RunDirectly(s, f, prompts, hooks); });
+    std::signal(SIGINT, SIG_DFL);
     progress.Finish();
     prompts.Summarise();
     if (!o.Quiet) {
         const ProgressLabelTexts t = ProgressTexts(s);
-        std::fprintf(stderr, "%s%s, %s steps, %s written to %s\n", FileNamePart(o.Files[0]).c_str(),
-                     s.State.SimulationTime >= s.Input.Stoptime ? ": done" : ": stopped", t.Iter.c_str(),
-                     s.Input.OutputName.c_str(), outDir.c_str());
+        std::fprintf(stderr, "%s: %s, %s steps, %s written to %s\n", caseName.c_str(), OutcomeText(outcome),
+                     t.Iter.c_str(), s.Input.OutputName.c_str(), outDir.c_str());
     }
-    return Success;
+    return ExitStatus(outcome);
 }
 
 int CheckCases(const Options& o) {
@@ -246,14 +299,11 @@ int CheckCases(const Options& o) {
     for (const auto& f : o.Files)
         cases.push_back(Absolute(f));
     int status = Success;
-    std::error_code startError;
-    const fs::path start = fs::current_path(startError);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         Session s(RulesOf(o.Edition));
         BatchPrompts prompts(FileNamePart(o.Files[i]) + ": ");
-        std::error_code ec;
-        fs::current_path(start, ec);
-        bool ok = EnterClimateFolder(s, o) && OpenCase(s, cases[i], prompts) && PrepareRun(s, prompts);
+        SetClimateFolder(s, o);
+        const bool ok = OpenCase(s, cases[i], prompts) && PrepareRun(s, prompts);
         if (!ok) status = Refused;
         if (!o.Quiet)
             std::fprintf(stderr, "%s: %s\n", FileNamePart(o.Files[i]).c_str(), ok ? "ok" : "refused");

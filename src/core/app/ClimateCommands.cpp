@@ -32,7 +32,7 @@ bool ChooseClimateFile(Session& s, UserPrompts& prompts) {
     o.Filters = {{"Climate file", "*.cli"}};
     o.FileName = s.State.ProgramDirectory + s.Input.ClimateFileName;
     o.MustExist = false;
-    const auto chosen = ChooseFileFollowingFolder(prompts, o);
+    const auto chosen = ChooseFileFollowingFolder(prompts, s.State, o);
     if (!chosen) return false;
     s.Input.ClimateFileName = UpperCase(BareFileName(*chosen));
     s.State.InputChangedSinceRun = true;

@@ -1,8 +1,5 @@
 #include "core/app/FileCommands.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
@@ -48,13 +45,31 @@ std::string ClimateFileCaption(const TInputData& in) {
     return "Change climate file - [" + in.ClimateFileName + "]";
 }
 
-std::optional<std::string> ChooseFileFollowingFolder(UserPrompts& prompts, const FileDialogOptions& options) {
+std::optional<std::string> ChooseFileFollowingFolder(UserPrompts& prompts, ProgramState& state,
+                                                     const FileDialogOptions& options) {
     auto chosen = prompts.ChooseFile(options);
     if (!chosen) return chosen;
-    const std::filesystem::path folder = std::filesystem::absolute(*chosen).parent_path();
-    std::error_code ec; // a folder that vanished meanwhile leaves the working directory as it is
-    std::filesystem::current_path(folder, ec);
+    *chosen = PathInFolder(state.WorkingFolder, *chosen);
+    state.WorkingFolder = FolderOf(*chosen);
     return chosen;
+}
+
+bool OpenDataFileAt(Session& s, const std::string& path, UserPrompts& prompts) {
+    s.State.RestartPending = true;
+    if (s.Rules.SetDefaultsBeforeOpen) SetDefaults(s.Input, s.State, s.Rules);
+    const ReadResult read = ReadInputDataFile(s.Input, s.State, s.Rules, path, prompts);
+    const bool ok = read == ReadResult::Read;
+    if (!ok) {
+        // A refused or unreadable file leaves the default data set under no name: a later Save
+        // asks for a name, so the refused file is never overwritten by what was not read.
+        if (read == ReadResult::NotOpened)
+            prompts.Show(MsgKind::Warning, "The data file " + path + " could not be opened.", MsgButtons::Ok);
+        SetDefaults(s.Input, s.State, s.Rules);
+    }
+    ResetSimulationClock(s.Input, s.State);
+    s.State.DataSaved = true;
+    s.State.CurrentFileName = ok ? path : UntitledName;
+    return ok;
 }
 
 std::string OutputNameFromPath(const std::string& path) {
@@ -68,7 +83,7 @@ bool ChangeOutputName(Session& s, UserPrompts& prompts) {
     o.Filters = {{"Output file (.MOI, .TEM, .GIA)", "*.moi"}};
     o.FileName = s.Input.OutputName;
     o.OverwritePrompt = true;
-    const auto chosen = ChooseFileFollowingFolder(prompts, o);
+    const auto chosen = ChooseFileFollowingFolder(prompts, s.State, o);
     if (!chosen) return false;
     s.Input.OutputName = OutputNameFromPath(*chosen);
     return true;
@@ -101,7 +116,7 @@ void DataFileCommands::Save() {
 
 void DataFileCommands::SaveAs() {
     m_s.State.SaveCompleted = true;
-    const auto chosen = ChooseFileFollowingFolder(m_prompts, SaveDataFileDialog(m_saveDialogName));
+    const auto chosen = ChooseFileFollowingFolder(m_prompts, m_s.State, SaveDataFileDialog(m_saveDialogName));
     if (!chosen) {
         m_s.State.SaveCompleted = false;
         return;
@@ -153,27 +168,12 @@ void DataFileCommands::New() {
 void DataFileCommands::Open() {
     if (!SaveFirstIfWanted()) return;
     FileDialogOptions o = OpenDataFileDialog(); // its name box starts empty every time
-    const auto chosen = ChooseFileFollowingFolder(m_prompts, o);
+    const auto chosen = ChooseFileFollowingFolder(m_prompts, m_s.State, o);
     if (!chosen) return;
     ResetViews();
-    if (m_s.Rules.SetDefaultsBeforeOpen) SetDefaults(m_s.Input, m_s.State, m_s.Rules);
     m_views.HideViewers();
-    const ReadResult read = ReadInputDataFile(m_s.Input, m_s.State, m_s.Rules, *chosen, m_prompts);
-    if (read != ReadResult::Read) {
-        // A refused or unreadable file leaves the default data set under no name: a later Save
-        // asks for a name, so the refused file is never overwritten by what was not read.
-        if (read == ReadResult::NotOpened)
-            m_prompts.Show(MsgKind::Warning, "The data file " + *chosen + " could not be opened.",
-                           MsgButtons::Ok);
-        SetDefaults(m_s.Input, m_s.State, m_s.Rules);
-        ResetSimulationClock(m_s.Input, m_s.State);
-        m_s.State.DataSaved = true;
-        SetCurrentFileName(UntitledName);
-        return;
-    }
-    ResetSimulationClock(m_s.Input, m_s.State);
-    m_s.State.DataSaved = true;
-    SetCurrentFileName(*chosen);
+    OpenDataFileAt(m_s, *chosen, m_prompts);
+    m_views.ShowState();
 }
 
 bool DataFileCommands::CloseQuery() {

@@ -9,6 +9,7 @@
 
 #include "core/session/UserPrompts.h"
 
+struct ProgramState;
 struct Session;
 struct TInputData;
 
@@ -29,9 +30,18 @@ std::string MainWindowTitle(const Session& s);
 std::string OutputFileCaption(const TInputData& in);  // "Change output file - [DEFAULT]"
 std::string ClimateFileCaption(const TInputData& in); // "Change climate file - [CANADA.CLI]"
 
-// A file dialog whose confirmed choice also moves the working directory to the chosen folder,
-// as the file dialogs of the original platform do; output files follow it.
-std::optional<std::string> ChooseFileFollowingFolder(UserPrompts& prompts, const FileDialogOptions& options);
+// A file dialog whose confirmed choice also moves the session's working folder to the chosen
+// folder, so output files land beside the file last chosen. The chosen path is returned as
+// seen from the working folder at the time of the choice.
+std::optional<std::string> ChooseFileFollowingFolder(UserPrompts& prompts, ProgramState& state,
+                                                     const FileDialogOptions& options);
+
+// Open without its dialog, shared by the File menu and keltra-batch: the defaults first (when
+// the edition asks for them), then the file, the clock back at the start time, a fresh start
+// pending, the data set saved and named after the file. A file that is refused or cannot be
+// opened leaves the default data set named "UNTITLED.DAT" (the message for a file that cannot
+// be opened is shown here). True when the file was read.
+bool OpenDataFileAt(Session& s, const std::string& path, UserPrompts& prompts);
 
 // The output name taken from a chosen path: the upper-cased file-name part up to its first ".".
 std::string OutputNameFromPath(const std::string& path);

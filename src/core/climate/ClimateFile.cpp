@@ -38,7 +38,8 @@ ClimateReadResult ReadClimate(TokenReader& r, TClimateData& c, UserPrompts& prom
 
 ClimateFileLocation LocateClimateFile(const EditionRules& rules, const ProgramState& state,
                                       const std::string& climateFileName) {
-    return {rules.ClimateInProgramDirectory ? state.ProgramDirectory : std::string(), climateFileName};
+    if (rules.ClimateInProgramDirectory) return {state.ProgramDirectory, climateFileName, true};
+    return {state.WorkingFolder, climateFileName, false};
 }
 
 std::optional<std::string> FindClimateFile(const ClimateFileLocation& where) {
@@ -50,7 +51,7 @@ std::string ClimateFilePath(const ClimateFileLocation& where) {
 }
 
 std::string ClimateFileShownName(const ClimateFileLocation& where) {
-    return where.Folder + where.Name;
+    return where.FolderShown ? where.Folder + where.Name : where.Name;
 }
 
 std::string ClimateMissingMessage(const ClimateFileLocation& where) {

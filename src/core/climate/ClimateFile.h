@@ -14,10 +14,11 @@ class UserPrompts;
 enum class ClimateReadResult { Read, NotOpened, TooLarge };
 
 // Where a data set's climate file is looked up: keltra looks in the program directory, the
-// classic edition in the working directory.
+// classic edition in the session's working folder.
 struct ClimateFileLocation {
-    std::string Folder; // ends in "/", or empty for the working directory
-    std::string Name;   // the bare file name of the data set
+    std::string Folder;      // ends in "/", or empty for the process's working directory
+    std::string Name;        // the bare file name of the data set
+    bool FolderShown = true; // messages name the folder too (keltra), else the bare name
 };
 ClimateFileLocation LocateClimateFile(const EditionRules& rules, const ProgramState& state,
                                       const std::string& climateFileName);

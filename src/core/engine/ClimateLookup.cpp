@@ -33,8 +33,8 @@ void ApplyClimateRecord(const TClimateData& c, const TInputData& in, const Editi
     sv.PressureDifference = c.dP[i];
 }
 
-void ClimateLookup(const TClimateData& c, const TInputData& in, const EditionRules& rules, TSolverState& sv,
-                   double& climateTime, UserPrompts& prompts) {
+bool TryClimateLookup(const TClimateData& c, const TInputData& in, const EditionRules& rules,
+                      TSolverState& sv, double& climateTime) {
     double& t = climateTime;
     std::int32_t& pointer = sv.ClimatePointer;
     const int n = std::clamp<int>(c.Count, 0, ClimateCapacity);
@@ -56,8 +56,16 @@ void ClimateLookup(const TClimateData& c, const TInputData& in, const EditionRul
             ++pointer;
     } while (!found && pointer < n);
 
-    if (pointer > n)
-        prompts.Show(MsgKind::Information,
-                     "Climate data error, Climate pointer" + std::to_string(pointer) + "!", MsgButtons::Ok);
     if (found) ApplyClimateRecord(c, in, rules, sv, pointer, rules.SaturationLimitOnSupply);
+    return pointer <= n;
+}
+
+std::string ClimatePointerMessage(std::int32_t pointer) {
+    return "Climate data error, Climate pointer" + std::to_string(pointer) + "!";
+}
+
+void ClimateLookup(const TClimateData& c, const TInputData& in, const EditionRules& rules, TSolverState& sv,
+                   double& climateTime, UserPrompts& prompts) {
+    if (!TryClimateLookup(c, in, rules, sv, climateTime))
+        prompts.Show(MsgKind::Information, ClimatePointerMessage(sv.ClimatePointer), MsgButtons::Ok);
 }

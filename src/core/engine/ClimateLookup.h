@@ -1,6 +1,8 @@
 #pragma once
 // The climate acting on the construction at the climate time. The series is a step function:
 // a record's values hold from its own time to the next record's time.
+#include <cstdint>
+#include <string>
 
 struct EditionRules;
 struct TClimateData;
@@ -19,8 +21,14 @@ void ApplyClimateRecord(const TClimateData& c, const TInputData& in, const Editi
 
 // Called once per time step: wraps the climate time at the end of the year (annual cycle),
 // moves sv.ClimatePointer forward to the record whose closed interval holds `climateTime` and
-// applies it. Past the last record the previous values stay and
-// "Climate data error, Climate pointer" + pointer + "!" is shown. Allocates nothing on the
-// normal path.
+// applies it. False when the pointer has moved beyond the last record: the climate data ran
+// out and the previous values stay; the caller reports it. Allocates nothing.
+bool TryClimateLookup(const TClimateData& c, const TInputData& in, const EditionRules& rules,
+                      TSolverState& sv, double& climateTime);
+
+// "Climate data error, Climate pointer" + pointer + "!"
+std::string ClimatePointerMessage(std::int32_t pointer);
+
+// TryClimateLookup that shows ClimatePointerMessage (information, OK) when the data ran out.
 void ClimateLookup(const TClimateData& c, const TInputData& in, const EditionRules& rules, TSolverState& sv,
                    double& climateTime, UserPrompts& prompts);

@@ -24,6 +24,7 @@ void OutputFiles::Assign(const std::string& folder, const std::string& outputNam
 
 std::optional<std::string> OutputFiles::OpenAll(const char* mode, bool removeCreatedOnFailure) {
     Close();
+    m_failed = -1;
     std::array<bool, OutputFileCount> existed{};
     for (int i = 0; i < OutputFileCount; ++i) {
         std::error_code ec;
@@ -55,16 +56,27 @@ void OutputFiles::Close() {
     for (OutputKind kind : {OutputKind::TEM, OutputKind::TE2, OutputKind::RH, OutputKind::MOI,
                             OutputKind::GIA, OutputKind::BND}) {
         std::FILE*& f = m_files[Index(kind)];
-        if (f) std::fclose(f);
+        if (!f) continue;
+        // Lines still in the buffer are written out here; on a full disk this is where it shows.
+        if (std::fclose(f) != 0) Fail(kind);
         f = nullptr;
     }
 }
 
+void OutputFiles::Fail(OutputKind kind) {
+    if (m_failed < 0) m_failed = Index(kind);
+}
+
+std::optional<std::string> OutputFiles::WriteFailure() const {
+    if (m_failed < 0) return std::nullopt;
+    return m_paths[m_failed];
+}
+
 void OutputFiles::WriteLine(OutputKind kind, std::string_view text) {
     std::FILE* f = m_files[Index(kind)];
-    if (!f) return;
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fwrite("\r\n", 1, 2, f);
+    if (!f || m_failed >= 0) return;
+    if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fwrite("\r\n", 1, 2, f) != 2)
+        Fail(kind);
 }
 
 namespace {

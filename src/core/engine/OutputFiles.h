@@ -1,6 +1,7 @@
 #pragma once
 // The six result files of a run and the print-interval integrals behind their means. At every
-// print time one line goes to each file; CR LF line ends, numbers as Pascal's value:w:d.
+// print time one line goes to each file; CR LF line ends, numbers as Pascal's value:w:d. Every
+// write and every close is checked: a full disk must not pass for a finished run.
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -37,18 +38,26 @@ public:
     // Continued run: all six opened for appending (created when missing); on failure nothing
     // stays open and the path that failed is returned.
     std::optional<std::string> OpenForAppend();
-    // In the order TEM, TE2, RH, MOI, GIA, BND.
+    // In the order TEM, TE2, RH, MOI, GIA, BND. A file whose buffered lines cannot be written
+    // out as it closes counts as a write failure.
     void Close();
     bool IsOpen() const { return m_files[0] != nullptr; }
 
-    // Writes `text` and CR LF. Write errors are not reported.
+    // Writes `text` and CR LF. The first write that fails is remembered; after it nothing more
+    // is written to any of the files, so the run can stop with the results written so far.
     void WriteLine(OutputKind kind, std::string_view text);
+    // The path of the first file that could not be written or closed since the files were
+    // opened; nothing while every write has succeeded.
+    std::optional<std::string> WriteFailure() const;
+    bool WriteFailed() const { return m_failed >= 0; }
 
 private:
     static int Index(OutputKind kind) { return static_cast<int>(kind); }
     std::optional<std::string> OpenAll(const char* mode, bool removeCreatedOnFailure);
+    void Fail(OutputKind kind);
     std::array<std::FILE*, OutputFileCount> m_files{};
     std::array<std::string, OutputFileCount> m_paths;
+    int m_failed = -1; // index of the first file that could not be written
 };
 
 // Adds one time step (the current TimeStep) to every print-interval integral, from the values

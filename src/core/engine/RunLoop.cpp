@@ -44,9 +44,21 @@ void FreshStart(Session& s, OutputFiles& files, const RunHooks& hooks) {
     s.State.RestartPending = false;
 }
 
+// After writing: the first failure is shown once and stops the run after its step.
+void CheckWrites(const OutputFiles& files, UserPrompts& prompts, RunFlags& run, bool& failed) {
+    if (failed || !files.WriteFailed()) return;
+    failed = true;
+    run.StopRequested = true;
+    prompts.Show(MsgKind::Warning, OutputWriteFailedMessage(*files.WriteFailure()), MsgButtons::Ok);
+}
+
 } // namespace
 
-bool RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const RunHooks& hooks) {
+std::string OutputWriteFailedMessage(const std::string& path) {
+    return "Output file " + path + " could not be written. The run has stopped.";
+}
+
+RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const RunHooks& hooks) {
     TSolverState& st = s.Solver;
     const TInputData& in = s.Input;
     const EditionRules& rules = s.Rules;
@@ -55,36 +67,57 @@ bool RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const R
     const bool fresh = state.RestartPending;
     if (!OpenOutputFiles(fresh, files, prompts)) {
         s.Run.RunActive = false;
-        return false;
+        return RunOutcome::OutputFilesFailed;
     }
-    if (fresh) FreshStart(s, files, hooks);
+    bool writeFailed = false;
+    if (fresh) {
+        FreshStart(s, files, hooks);
+        CheckWrites(files, prompts, s.Run, writeFailed);
+    }
+
+    // Why the loop stopped itself; a stop from outside (the Stop button) is seen at the end.
+    RunOutcome stop = RunOutcome::Completed;
+    bool climateRanOut = false;
 
     RefreshStoredLimitTemperature(rules, st);
     hooks.ShowProgress();
 
     do {
         AccumulateIntegrals(rules, in, st);
-        ClimateLookup(s.Climate, in, rules, st, state.ClimateTime, prompts);
+        if (!TryClimateLookup(s.Climate, in, rules, st, state.ClimateTime)) {
+            climateRanOut = true;
+            if (hooks.ClimateDataRanOut)
+                hooks.ClimateDataRanOut(st.ClimatePointer, state.SimulationTime);
+            else
+                prompts.Show(MsgKind::Information, ClimatePointerMessage(st.ClimatePointer), MsgButtons::Ok);
+        }
         if (std::fabs(st.PressureDifference - st.PreviousPressureDifference) > PressureChange ||
             (rules.UpdateEvery10Steps && st.StepCount % UpdateInterval == 0))
             UpdateCoefficients(rules, in, st);
         if (4 * st.TimeStep > in.Printinterval) {
             prompts.Show(MsgKind::Information, PrintIntervalTooShortMessage, MsgButtons::Ok);
             s.Run.StopRequested = true;
+            if (stop == RunOutcome::Completed) stop = RunOutcome::PrintIntervalTooShort;
         }
         st.PreviousPressureDifference = st.PressureDifference;
 
+        const bool stopping = s.Run.StopRequested;
         if (MonitorCells(st, rules, state, s.MaxRH, s.Run)) hooks.MaxRHRaised();
+        if (s.Run.StopRequested && !stopping) stop = RunOutcome::StoppedAtRH100;
         MoistureStep(rules, st);
         HeatStep(st);
 
-        if (st.StepCount % MessageInterval == 0) hooks.LetMessagesThrough();
+        if (st.StepCount % MessageInterval == 0) {
+            RefreshStoredLimitTemperature(rules, st);
+            hooks.LetMessagesThrough();
+        }
         // Wraps like the 32-bit counter it is instead of overflowing.
         st.StepCount = std::int32_t(std::uint32_t(st.StepCount) + 1u);
 
         if (st.NextPrintTime <= state.SimulationTime) {
             st.NextPrintTime = float(st.NextPrintTime + in.Printinterval);
             WritePrintOut(in, rules, st, state.SimulationTime, files);
+            CheckWrites(files, prompts, s.Run, writeFailed);
             hooks.LetMessagesThrough();
             ResetIntegrals(st);
         }
@@ -101,9 +134,18 @@ bool RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const R
 
     RefreshStoredLimitTemperature(rules, st);
     hooks.ShowProgress();
-    if (rules.FinalPrintOut) WritePrintOut(in, rules, st, state.SimulationTime, files);
+    if (rules.FinalPrintOut) {
+        WritePrintOut(in, rules, st, state.SimulationTime, files);
+        CheckWrites(files, prompts, s.Run, writeFailed);
+    }
     s.Run.RunActive = false;
-    return true;
+
+    if (writeFailed) return RunOutcome::OutputFilesFailed;
+    if (stop == RunOutcome::PrintIntervalTooShort) return stop;
+    if (climateRanOut) return RunOutcome::ClimateDataRanOut;
+    if (stop == RunOutcome::StoppedAtRH100) return stop;
+    if (s.Run.StopRequested && state.SimulationTime < in.Stoptime) return RunOutcome::StoppedByUser;
+    return RunOutcome::Completed;
 }
 
 ProgressLabelTexts ProgressTexts(const Session& s) {

@@ -14,7 +14,7 @@ struct EditionRules {
     std::string DataFileVersion;     // line 2 of a data file: "2.0" / "Version 2.00"
     bool WritesMaterialNames = true; // lines 26.. of a data file
     bool SinglePrecisionSunAbsorption = false;
-    bool ClimateInProgramDirectory = true; // else the bare name, relative to the working directory
+    bool ClimateInProgramDirectory = true; // else the bare name, in the session's working folder
     bool SaturationLimitOnSupply = true;   // indoor vapour content with a fixed supply
     bool SetDefaultsBeforeOpen = true;
     bool ShowChartAlwaysEnabled = false; // "Show chart" never disabled (SetDefaults leaves it on)

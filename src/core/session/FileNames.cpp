@@ -59,6 +59,16 @@ std::optional<std::string> FindFile(const std::string& folder, const std::string
     return folder + *best;
 }
 
+std::string PathInFolder(const std::string& folder, const std::string& path) {
+    if (path.empty() || std::filesystem::path(path).is_absolute()) return path;
+    return folder + path;
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 std::string WorkingDirectoryPath() {
     std::error_code ec;
     std::string dir = std::filesystem::current_path(ec).string();

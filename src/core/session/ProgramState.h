@@ -6,6 +6,12 @@
 
 struct ProgramState {
     std::string ProgramDirectory; // working directory at start-up, ends in "/"
+    // Where results land and names without a folder are resolved (output files, the classic
+    // edition's climate file, the output viewer's files): the start folder, then the folder of
+    // the last confirmed file dialog. Ends in "/"; empty means the process's working directory.
+    // The process's working directory itself is never changed, so sessions do not disturb
+    // each other.
+    std::string WorkingFolder;
     std::string CurrentFileName = "UNTITLED.DAT";
     bool DataSaved = true;
     bool InputChangedSinceRun = false;

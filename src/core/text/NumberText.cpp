@@ -115,10 +115,9 @@ std::string FormatFixed(double value, int width, int decimals) {
         std::array<char, 400> buf{};
         auto res =
             std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
+        // A negative value that rounds to zero keeps its sign: -0.00001 with 4 decimals is
+        // "-0.0000", as Pascal's fixed format writes it.
         text.assign(buf.data(), res.ptr);
-        if (text == "-0" ||
-            (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos))
-            text.erase(0, 1); // a value that rounds to zero carries no sign
     }
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');

@@ -11,7 +11,8 @@
 std::string FormatRealR(double value);
 
 // Pascal's value:width:decimals: fixed point, right-aligned in at least `width` characters,
-// no decimal point when `decimals` is 0; a longer number is written in full.
+// no decimal point when `decimals` is 0; a longer number is written in full. A negative value
+// keeps its minus sign also when it rounds to zero ("-0.0000").
 std::string FormatFixed(double value, int width, int decimals);
 
 // General number format: the shortest form of the value rounded to `digits` significant digits,

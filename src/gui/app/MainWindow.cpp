@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "core/app/CaseRunner.h"
 #include "core/app/ClimateCommands.h"
 #include "core/app/RunCommand.h"
 #include "core/dialogs/MaterialList.h"
@@ -138,6 +139,7 @@ void MainWindow::FormCreate() {
     std::string dir = std::filesystem::current_path().string();
     if (dir.empty() || dir.back() != '/') dir += '/';
     m_s.State.ProgramDirectory = dir;
+    m_s.State.WorkingFolder = dir; // results land here until a file dialog chooses another folder
     // A point as decimal separator for every number shown or typed, whatever the locale.
     QLocale::setDefault(QLocale::c());
     m_s.State.InputChangedSinceRun = false;
@@ -160,7 +162,7 @@ void MainWindow::createWindows() {
                                   profileChart->EditChart1);
     profileChartCommands->SetBluePanel(profileChart->Blue1);
     aboutBox = new AboutBox(this);
-    textViewer = new TextViewerWindow(m_s.State.ProgramDirectory, m_prompts, this);
+    textViewer = new TextViewerWindow(m_s.State, m_prompts, this);
 
     // ---- Input dialogs: created here, in this order ----
     layersDialog = new LayersDialog(m_s, m_prompts, this);
@@ -185,7 +187,6 @@ void MainWindow::createWindows() {
         maxRHWindow->UpdateMaxRHWindow();
     };
     solvingWindow->SetViews(views);
-    solvingWindow->SetOutputFiles(&m_outputFiles);
 
     Layers->setEnabled(layersDialog != nullptr);
     MoistureData1->setEnabled(layerTableDialog != nullptr);
@@ -355,18 +356,24 @@ void MainWindow::solveWithoutGraphics() {
 }
 
 void MainWindow::runSimulation() {
-    if (!PrepareRun(m_s, m_prompts, [this](bool visible) { showClimateStatus(visible); })) return;
-    // Named without a folder: the files go to the working directory of the moment.
-    m_outputFiles.Assign(std::string(), m_s.Input.OutputName);
-    textViewer->hide();
-    profileChart->hide();
-    if (m_s.State.ShowGraphics) profileChart->show();
-    m_s.State.ShowChartEnabled = true;
-    Plotfluidtemperatures1->setEnabled(true);
-    solvingWindow->exec();
+    CaseViews views;
+    views.ClimateStatus = [this](bool visible) { showClimateStatus(visible); };
+    views.BeforeRun = [this] {
+        textViewer->hide();
+        profileChart->hide();
+        if (m_s.State.ShowGraphics) profileChart->show();
+        m_s.State.ShowChartEnabled = true;
+        Plotfluidtemperatures1->setEnabled(true);
+    };
     // After every run, with graphics or without, the chart shows the last profiles.
-    if (!profileChart->isVisible()) profileChart->show();
-    m_outputFiles.Close();
+    views.AfterRun = [this] {
+        if (!profileChart->isVisible()) profileChart->show();
+    };
+    // The messages of the run (among them a write failure) have been shown; the outcome
+    // matters to the batch tool.
+    RunCase(
+        m_s, m_outputFiles, m_prompts, [this](OutputFiles& files) { return solvingWindow->Run(files); },
+        views);
 }
 
 void MainWindow::toggleMaxRHWarning() {
@@ -416,8 +423,10 @@ void MainWindow::editMaterialList() {
 
 void MainWindow::viewOutputFile(ViewedFile kind) {
     // Found where the run wrote it; a name of another case on a case-sensitive file system too.
-    const std::string name = OutputViewName(m_s.Input.OutputName, kind);
-    textViewer->ViewFile(FindFile(std::string(), name).value_or(name), kind);
+    const std::string& folder = m_s.State.WorkingFolder;
+    const auto found = FindFile(folder, OutputViewName(m_s.Input.OutputName, kind));
+    const std::string name = found ? FileNamePart(*found) : OutputViewName(m_s.Input.OutputName, kind);
+    textViewer->ViewFile(PathInFolder(folder, name), kind, name);
 }
 
 void MainWindow::toggleStopAtRH100() {

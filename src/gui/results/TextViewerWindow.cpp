@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/app/FileCommands.h"
+#include "core/session/ProgramState.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ std::vector<std::string> DocumentLines(const QPlainTextEdit& editor) {
 
 } // namespace
 
-TextViewerWindow::TextViewerWindow(const std::string& programDirectory, UserPrompts& prompts, QWidget* parent)
-    : QMainWindow(parent, Qt::Tool), m_prompts(prompts) {
+TextViewerWindow::TextViewerWindow(ProgramState& state, UserPrompts& prompts, QWidget* parent)
+    : QMainWindow(parent, Qt::Tool), m_state(state), m_prompts(prompts) {
     setObjectName(QStringLiteral("OutPutForm"));
     setWindowTitle(QString::fromUtf8(ViewerFirstCaption));
     resize(753, 305);
@@ -108,7 +109,7 @@ TextViewerWindow::TextViewerWindow(const std::string& programDirectory, UserProm
     m_saveDialog.DefaultExtension = "cli";
     m_saveDialog.Filters = ViewerFilters();
     m_saveDialog.OverwritePrompt = true;
-    m_saveDialog.Directory = programDirectory;
+    m_saveDialog.Directory = state.ProgramDirectory;
 }
 
 TextViewerWindow::~TextViewerWindow() = default;
@@ -182,8 +183,9 @@ bool TextViewerWindow::LoadForView(const std::string& path, ViewedFile kind) {
     return true;
 }
 
-bool TextViewerWindow::ViewFile(const std::string& path, ViewedFile kind) {
+bool TextViewerWindow::ViewFile(const std::string& path, ViewedFile kind, const std::string& name) {
     if (!LoadForView(path, kind)) return false;
+    if (!name.empty()) m_fileName = name;
     show();
     raise();
     activateWindow();
@@ -210,14 +212,14 @@ void TextViewerWindow::FormActivate() {
 
 void TextViewerWindow::openFile() {
     m_openDialog.FileName.clear();
-    const auto chosen = ChooseFileFollowingFolder(m_prompts, m_openDialog);
+    const auto chosen = ChooseFileFollowingFolder(m_prompts, m_state, m_openDialog);
     if (!chosen || !LoadFile(*chosen)) return;
     setWindowTitle(QString::fromStdString(ViewerDialogCaption(*chosen)));
 }
 
 void TextViewerWindow::saveAs() {
     m_saveDialog.FileName = m_fileName;
-    const auto chosen = ChooseFileFollowingFolder(m_prompts, m_saveDialog);
+    const auto chosen = ChooseFileFollowingFolder(m_prompts, m_state, m_saveDialog);
     if (!chosen || !SaveFile(*chosen)) return;
     setWindowTitle(QString::fromStdString(ViewerDialogCaption(*chosen)));
 }

@@ -13,12 +13,14 @@
 class QAction;
 class QPlainTextEdit;
 class QPrinter;
+struct ProgramState;
 
 class TextViewerWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The save dialog starts in `programDirectory` while the text has no folder of its own.
-    TextViewerWindow(const std::string& programDirectory, UserPrompts& prompts, QWidget* parent);
+    // The save dialog starts in the program directory while the text has no folder of its own;
+    // a confirmed dialog moves the session's working folder, as the program's other dialogs do.
+    TextViewerWindow(ProgramState& state, UserPrompts& prompts, QWidget* parent);
     ~TextViewerWindow() override;
 
     // Replaces the text by the file's; false, after a message naming the file and the reason,
@@ -30,7 +32,9 @@ public:
     // Loads the file and gives both dialogs the kind's default extension and filter entry.
     bool LoadForView(const std::string& path, ViewedFile kind);
     // A view command: LoadForView, then the window is shown; not when the file cannot be read.
-    bool ViewFile(const std::string& path, ViewedFile kind);
+    // `name` is the file's name as the caption and the dialogs give it: the path itself, or its
+    // name in the session's working folder.
+    bool ViewFile(const std::string& path, ViewedFile kind, const std::string& name = {});
     // Shows the window modally and returns when it is closed or hidden.
     void ShowModal();
 
@@ -76,6 +80,7 @@ private:
     void ApplyFont(const QFont& font);
     QPrinter& Printer();
 
+    ProgramState& m_state;
     UserPrompts& m_prompts;
     std::string m_fileName;
     FileDialogOptions m_openDialog, m_saveDialog;

@@ -109,6 +109,14 @@ void SolvingWindow::showEvent(QShowEvent* event) {
         Qt::QueuedConnection);
 }
 
+RunOutcome SolvingWindow::Run(OutputFiles& files) {
+    m_files = &files;
+    m_outcome = RunOutcome::StoppedByUser;
+    exec();
+    m_files = nullptr;
+    return m_outcome;
+}
+
 void SolvingWindow::FormActivate() {
     m_activationPending = false;
     // A re-activation during a run (a message box or the max-RH window closing) must not
@@ -145,7 +153,7 @@ void SolvingWindow::FormActivate() {
     hooks.MaxRHRaised = [this] { m_maxRHRaised = true; };
     ResumingPrompts prompts(m_prompts);
     ResumeEngine();
-    RunSimulation(m_s, *m_files, prompts, hooks);
+    m_outcome = RunSimulation(m_s, *m_files, prompts, hooks);
     showMaxRHIfRaised();
     Timer2->stop();
     m_s.Run.RunActive = false;
@@ -174,7 +182,6 @@ void SolvingWindow::startRunOnce() {
 }
 
 void SolvingWindow::refreshProgress() {
-    RefreshStoredLimitTemperature(m_s.Rules, m_s.Solver);
     ShowProgress();
     m_views.UpdateProfileChart();
     LetMessagesThrough();

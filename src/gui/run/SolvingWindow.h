@@ -25,6 +25,10 @@ public:
     void SetViews(SolvingViews views) { m_views = std::move(views); }
     // The six files of the coming run, named and later closed by the run command.
     void SetOutputFiles(OutputFiles* files) { m_files = files; }
+    // Shows the window modally and runs the loop on `files` once it has appeared; returns how
+    // the run ended.
+    RunOutcome Run(OutputFiles& files);
+    RunOutcome Outcome() const { return m_outcome; }
 
     // Starts the run unless one is going on; called once the window has appeared.
     void FormActivate();
@@ -58,6 +62,7 @@ private:
     UserPrompts& m_prompts;
     SolvingViews m_views;
     OutputFiles* m_files = nullptr;
+    RunOutcome m_outcome = RunOutcome::StoppedByUser; // a window closed before its run began
     bool m_activationPending = false;
     bool m_maxRHRaised = false; // a new maximum not yet shown
 

@@ -11,18 +11,17 @@
 
 namespace {
 
-// A program started in a fresh folder holding its climate file; the working directory is put
-// back afterwards, since the file dialogs move it.
+// A program started in a fresh folder holding its climate file.
 struct FileCommandsTest : ::testing::Test {
     FileCommandsTest() : s(KeltraRules()), saved(std::filesystem::current_path()) {
         dir.Write("CANADA.CLI", "1\r\n0 0 20 0 0 0.004 0.008 0\r\n");
         s.State.ProgramDirectory = dir.Path().string() + "/";
+        s.State.WorkingFolder = s.State.ProgramDirectory;
         SetDefaults(s.Input, s.State, s.Rules);
         views.ResetViews = [this] { ++viewResets; };
         views.HideViewers = [this] { ++viewerHides; };
         views.ShowState = [this] { ++stateShows; };
     }
-    ~FileCommandsTest() override { std::filesystem::current_path(saved); }
 
     // Marks the data set changed the way an input dialog does, with a visible change.
     void Edit() {
@@ -79,7 +78,7 @@ TEST_F(FileCommandsTest, OutputNameIsTheUpperCasedNameBeforeTheFirstPoint) {
     }
 }
 
-TEST_F(FileCommandsTest, ChangeOutputNameKeepsSavedStateAndMovesTheWorkingDirectory) {
+TEST_F(FileCommandsTest, ChangeOutputNameKeepsSavedStateAndMovesTheWorkingFolder) {
     std::filesystem::create_directories(dir.Path() / "res");
     prompts.Files.push_back(dir.File("res/wall1.moi"));
     s.State.RestartPending = false;
@@ -87,7 +86,8 @@ TEST_F(FileCommandsTest, ChangeOutputNameKeepsSavedStateAndMovesTheWorkingDirect
     EXPECT_EQ(s.Input.OutputName, "WALL1");
     EXPECT_TRUE(s.State.DataSaved);
     EXPECT_FALSE(s.State.RestartPending);
-    EXPECT_EQ(std::filesystem::current_path(), dir.Path() / "res");
+    EXPECT_EQ(s.State.WorkingFolder, dir.Path().string() + "/res/");
+    EXPECT_EQ(std::filesystem::current_path(), saved) << "the process's working directory stays";
     ASSERT_EQ(prompts.Dialogs.size(), 1u);
     EXPECT_EQ(prompts.Dialogs[0].FileName, "DEFAULT");
     EXPECT_TRUE(prompts.Dialogs[0].OverwritePrompt);
@@ -193,7 +193,8 @@ TEST_F(FileCommandsTest, OpenReadsTheFileAndResetsTheRun) {
     EXPECT_EQ(s.State.CurrentFileName, path);
     EXPECT_EQ(MainWindowTitle(s), " Keltra - WALL.DAT  ");
     EXPECT_EQ(viewResets, 1);
-    EXPECT_EQ(std::filesystem::current_path(), dir.Path() / "cases");
+    EXPECT_EQ(s.State.WorkingFolder, dir.Path().string() + "/cases/");
+    EXPECT_EQ(std::filesystem::current_path(), saved) << "the process's working directory stays";
 }
 
 TEST_F(FileCommandsTest, OpenWithUnsavedChangesAndCancelledSaveOpensNothing) {

@@ -129,9 +129,11 @@ TEST(ClimateFile, LoadFromTheProgramDirectory) {
 
     SessionCase classic(OstrumRules());
     classic.s.Input.ClimateFileName = "MISSING.CLI";
+    // The classic edition looks in the session's working folder and names the bare file.
+    classic.s.State.WorkingFolder = classic.dir.Path().string() + "/work/";
     EXPECT_EQ(
         ClimateFilePath(LocateClimateFile(classic.s.Rules, classic.s.State, classic.s.Input.ClimateFileName)),
-        "MISSING.CLI");
+        classic.s.State.WorkingFolder + "MISSING.CLI");
     EXPECT_EQ(ClimateMissingMessage(
                   LocateClimateFile(classic.s.Rules, classic.s.State, classic.s.Input.ClimateFileName)),
               "Climate file MISSING.CLI does not exist!");

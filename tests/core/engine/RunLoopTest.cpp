@@ -53,13 +53,13 @@ struct CaseRun {
         hooks.FreshStart = [this] { ++freshStarts; };
         hooks.MaxRHRaised = [this] { ++raised; };
     }
-    bool Go() {
+    RunOutcome Go() {
         files.Assign(dir.Path().string() + "/", s.Input.OutputName);
         s.Run.StopRequested = false;
         s.Run.RunActive = true;
-        const bool ran = RunSimulation(s, files, prompts, hooks);
+        const RunOutcome outcome = RunSimulation(s, files, prompts, hooks);
         files.Close();
-        return ran;
+        return outcome;
     }
     std::vector<std::string> File(const char* extension) const {
         return Lines(dir.Read("DEFAULT" + std::string(extension)));
@@ -69,7 +69,7 @@ struct CaseRun {
 TEST(RunSimulation, FirstPrintOutOfTheDefaultRun) {
     CaseRun r;
     r.s.Input.Stoptime = 1; // one pass
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::Completed);
     EXPECT_EQ(r.s.Solver.StepCount, 1);
     // The print-out of the first pass; the final one finds nothing integrated.
     EXPECT_EQ(r.File(".MOI"), (std::vector<std::string>{"", "1   0.0000  "}));
@@ -91,7 +91,7 @@ TEST(RunSimulation, FirstPrintOutOfTheDefaultRun) {
 
 TEST(RunSimulation, DefaultRunWritesElevenLinesPerFile) {
     CaseRun r(KeltraRules(), ConstantClimate{}); // 0 .. 6 048 000 s, a print-out every 7 days
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::Completed);
     EXPECT_GE(r.s.State.SimulationTime, 6048000);
     const auto te2 = r.File(".TE2");
     ASSERT_EQ(te2.size(), 6u + 11u);
@@ -117,7 +117,7 @@ TEST(RunSimulation, DefaultRunWritesElevenLinesPerFile) {
 TEST(RunSimulation, StoptimeIsOvershotByLessThanAStep) {
     CaseRun r;
     r.s.Input.Stoptime = 1000;
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::Completed);
     EXPECT_EQ(r.s.Solver.StepCount, 2);
     EXPECT_NEAR(r.s.State.SimulationTime, 1641.8, 0.05);
     EXPECT_NEAR(r.s.State.SimulationTime, 2 * r.s.Solver.MoistureStepLimit, 1e-9);
@@ -127,7 +127,7 @@ TEST(RunSimulation, PrintStartLaterThanTheRunStart) {
     CaseRun r;
     r.s.Input.Startprinttime = 86400;
     r.s.Input.Stoptime = 100000;
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::Completed);
     const auto te2 = r.File(".TE2");
     ASSERT_GE(te2.size(), 7u);
     EXPECT_EQ(te2[6].substr(0, 11), "1    86400 ");
@@ -139,7 +139,7 @@ TEST(RunSimulation, RunStartLaterThanThePrintStart) {
     r.s.Input.Starttime = 100000;
     r.s.Input.Stoptime = 101000;
     ResetSimulationClock(r.s.Input, r.s.State);
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::Completed);
     const auto te2 = r.File(".TE2");
     ASSERT_GE(te2.size(), 7u);
     EXPECT_EQ(te2[6].substr(0, 11), "1   100000 ");
@@ -148,7 +148,7 @@ TEST(RunSimulation, RunStartLaterThanThePrintStart) {
 TEST(RunSimulation, PrintIntervalShorterThanFourSteps) {
     CaseRun r;
     r.s.Input.Printinterval = 1000;
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::PrintIntervalTooShort);
     ASSERT_EQ(r.prompts.Messages.size(), 1u);
     EXPECT_EQ(r.prompts.Messages[0].Text,
               "Print interval should be at least four times the stable time step.");
@@ -158,7 +158,7 @@ TEST(RunSimulation, PrintIntervalShorterThanFourSteps) {
     EXPECT_EQ(r.File(".MOI").size(), 2u);
     EXPECT_EQ(r.File(".GIA").size(), 1u);
     // A continued run with the same input stops again at once.
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::PrintIntervalTooShort);
     EXPECT_EQ(r.prompts.Messages.size(), 2u);
     EXPECT_EQ(r.s.Solver.StepCount, 2);
 }
@@ -167,7 +167,7 @@ TEST(RunSimulation, StoppedRunContinuesAndAppends) {
     CaseRun r;
     // Stop at the first chance: the messages let through in the first pass.
     r.hooks.LetMessagesThrough = [&r] { r.s.Run.StopRequested = true; };
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::StoppedByUser);
     EXPECT_EQ(r.s.Solver.StepCount, 1);
     EXPECT_LT(r.s.State.SimulationTime, r.s.Input.Stoptime);
     const auto firstMoi = r.File(".MOI");
@@ -176,7 +176,7 @@ TEST(RunSimulation, StoppedRunContinuesAndAppends) {
 
     r.hooks.LetMessagesThrough = [] {};
     r.s.Input.Stoptime = 604800 * 2;
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::Completed);
     EXPECT_EQ(r.freshStarts, 1);
     const auto moi = r.File(".MOI");
     ASSERT_EQ(moi.size(), 4u);
@@ -191,13 +191,13 @@ TEST(RunSimulation, StoppedRunContinuesAndAppends) {
 TEST(RunSimulation, FreshStartAfterAContinuedRunRewritesTheFiles) {
     CaseRun r;
     r.s.Input.Stoptime = 1000;
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::Completed);
     r.s.Input.Stoptime = 3000;
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::Completed);
     EXPECT_GT(r.File(".MOI").size(), 3u);
     r.s.State.RestartPending = true;
     r.s.Input.Stoptime = 1;
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::Completed);
     EXPECT_EQ(r.File(".MOI").size(), 2u);
     EXPECT_EQ(r.freshStarts, 2);
     EXPECT_EQ(r.s.Solver.StepCount, 1);
@@ -224,7 +224,7 @@ TEST(RunSimulation, StopsAboveRH999) {
         r.s.Input.Stoptime = 4000;
         r.s.State.StopAtRH100 = true;
         r.s.State.ShowMaxRH = row.showMaxRH;
-        ASSERT_TRUE(r.Go());
+        ASSERT_EQ(r.Go(), row.stops ? RunOutcome::StoppedAtRH100 : RunOutcome::Completed);
         EXPECT_EQ(r.s.Solver.StepCount == 1, row.stops);
         EXPECT_TRUE(r.prompts.Messages.empty());
         EXPECT_EQ(r.raised > 0, row.showMaxRH);
@@ -235,7 +235,7 @@ TEST(RunSimulation, ClimateRunningOutIsReportedAndTheRunGoesOn) {
     CaseRun r(KeltraRules());
     ConstantClimate{}.Apply(r.s.Climate, 2000); // records at 0 and 2000 s only
     r.s.Input.Stoptime = 4000;
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::ClimateDataRanOut);
     EXPECT_GE(r.s.State.SimulationTime, 4000);
     // Past 2000 s the pointer first moves to the last record silently, then beyond it.
     ASSERT_FALSE(r.prompts.Messages.empty());
@@ -248,7 +248,7 @@ TEST(RunSimulation, OutputFileThatCannotBeCreated) {
     // A folder in the way of the TE2 file.
     std::filesystem::create_directory(r.dir.Path() / "DEFAULT.TE2");
     r.dir.Write("DEFAULT.MOI", "old results\r\n");
-    ASSERT_FALSE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::OutputFilesFailed);
     ASSERT_EQ(r.prompts.Messages.size(), 1u);
     EXPECT_EQ(r.prompts.Messages[0].Text,
               "Output file " + r.dir.File("DEFAULT.TE2") + " cannot be created. The run does not start.");
@@ -264,7 +264,7 @@ TEST(RunSimulation, OutputFileThatCannotBeCreated) {
 TEST(RunSimulation, ClassicEditionWritesNoFinalPrintOut) {
     CaseRun r(OstrumRules());
     r.s.Input.Stoptime = 1000;
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::Completed);
     EXPECT_GT(r.s.Solver.StepCount, 2);
     EXPECT_EQ(r.File(".MOI").size(), 2u);
     EXPECT_EQ(r.s.Solver.PrintCount, 1);
@@ -275,21 +275,21 @@ TEST(RunSimulation, ClassicEditionWritesNoFinalPrintOut) {
 TEST(RunSimulation, ClassicEditionUpdatesCoefficientsOnlyOnAPressureChange) {
     CaseRun r(OstrumRules());
     r.s.Input.Stoptime = 20 * 900;
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::Completed);
     const double limit = r.s.Solver.MoistureStepLimit;
     // Changing the film now shows only at the next coefficient update, which never comes.
     r.s.Input.FilmDvOut *= 10;
     r.s.Input.Stoptime += 20 * 900;
-    ASSERT_TRUE(r.Go());
+    ASSERT_EQ(r.Go(), RunOutcome::Completed);
     EXPECT_EQ(r.s.Solver.MoistureStepLimit, limit);
 
     CaseRun k;
     k.s.Input.Stoptime = 20 * 900;
-    ASSERT_TRUE(k.Go());
+    ASSERT_EQ(k.Go(), RunOutcome::Completed);
     const double keltraLimit = k.s.Solver.MoistureStepLimit;
     k.s.Input.FilmDvOut *= 10;
     k.s.Input.Stoptime += 20 * 900;
-    ASSERT_TRUE(k.Go());
+    ASSERT_EQ(k.Go(), RunOutcome::Completed);
     EXPECT_NE(k.s.Solver.MoistureStepLimit, keltraLimit);
 }
 

@@ -45,7 +45,11 @@ TEST(NumberText, FixedFormatLikePascal) {
         {"longer than the field", 123456.5, 3, 1, "123456.5"},
         {"negative", -2.5, 7, 2, "  -2.50"},
         {"zero width", 0.25, 0, 2, "0.25"},
-        {"tiny negative has no sign", -0.0001, 0, 2, "0.00"},
+        {"tiny negative keeps its sign", -0.0001, 0, 2, "-0.00"},
+        {"tiny negative air heat term", -0.00001, 8, 4, " -0.0000"},
+        {"negative below half a unit, no decimals", -0.4, 3, 0, " -0"},
+        {"negative zero", -0.0, 8, 4, " -0.0000"},
+        {"tiny positive", 0.00001, 8, 4, "  0.0000"},
         {"large", 1e20, 0, 0, "100000000000000000000"},
     };
     for (const auto& r : rows) {

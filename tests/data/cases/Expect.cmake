@@ -1,10 +1,14 @@
 # Runs a command and checks its exit status, and optionally what it writes to standard error
 # or that a file was (not) written.
 #   cmake -DCOMMAND="a;b;c" -DSTATUS=<n> [-DSTDERR=<regex>] [-DSTDOUT=<regex>] [-DWORK_DIR=<dir>]
-#         [-DNO_FILE=<path>] [-DSAME_FILE=<path>] [-DAS=<reference>] -P Expect.cmake
+#         [-DNO_FILE=<path>] [-DSAME_FILE=<path>] [-DAS=<reference>]
+#         [-DLINK=<name in WORK_DIR> -DLINK_TO=<target>] -P Expect.cmake
 if(WORK_DIR)
     file(REMOVE_RECURSE "${WORK_DIR}")
     file(MAKE_DIRECTORY "${WORK_DIR}")
+endif()
+if(LINK)
+    file(CREATE_LINK "${LINK_TO}" "${WORK_DIR}/${LINK}" SYMBOLIC)
 endif()
 execute_process(COMMAND ${COMMAND} WORKING_DIRECTORY "${WORK_DIR}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 
+#include "classic/core/OstrumRules.h"
 #include "core/app/RunCommand.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
@@ -38,7 +39,7 @@ std::string ReadAll(const std::filesystem::path& p) {
 // The program started in a fresh working folder that holds the small climate file as
 // CANADA.CLI; the working directory is put back afterwards.
 struct App {
-    App() : saved(QDir::currentPath()), s(KeltraRules()) {
+    explicit App(EditionRules rules = KeltraRules()) : saved(QDir::currentPath()), s(std::move(rules)) {
         std::filesystem::copy_file(KELTRA_TEST_DATA "/gui/SMALL.CLI", dir.Path() / "CANADA.CLI");
         std::filesystem::copy_file(KELTRA_SOURCE_DIR "/data/Mtrlkeltra.txt", dir.Path() / "Mtrlkeltra.txt");
         QDir::setCurrent(QString::fromStdString(dir.Path().string()));
@@ -86,6 +87,7 @@ private slots:
     void annualCycleToggleMarksTheDataSetChanged();
     void maxRHToggles();
     void freshRunMatchesTheBatchProgram();
+    void classicRunDoesNotDependOnTheProgressTimer();
     void runWithoutGraphicsShowsTheChartAfterwards();
     void stopHalfWayThenContinue();
     void decisionsAfterARun_data();
@@ -172,11 +174,14 @@ void TestMainWindow::titleAndCaptionsFollowTheCommands() {
     QCOMPARE(f.windowTitle(), QStringLiteral(" Keltra - WALL.DAT  "));
     QCOMPARE(f.Outputfilename1->text(), QStringLiteral("Change output file - [ROOF]"));
     QVERIFY(f.Useannualcyclicclimate1->isChecked());
-    QCOMPARE(QDir::currentPath(), QString::fromStdString((app.dir.Path() / "cases").string()));
+    // Results now land beside the data file; the process's working directory stays.
+    QCOMPARE(app.s.State.WorkingFolder, (app.dir.Path() / "cases").string() + "/");
+    QCOMPARE(QDir::currentPath(), QString::fromStdString(app.dir.Path().string()));
 
     app.prompts.Files.push_back(app.dir.File("out/wall1.moi"));
     f.Outputfilename1->trigger();
     QCOMPARE(f.Outputfilename1->text(), QStringLiteral("Change output file - [WALL1]"));
+    QCOMPARE(app.s.State.WorkingFolder, (app.dir.Path() / "out").string() + "/");
     QVERIFY(app.s.State.DataSaved);
 
     f.New1->trigger();
@@ -314,6 +319,45 @@ void TestMainWindow::freshRunMatchesTheBatchProgram() {
     // Eleven print-outs after the title line and the TE2 header.
     const std::string tem = ReadAll(app.Output(".TEM"));
     QCOMPARE(std::count(tem.begin(), tem.end(), '\n'), 12);
+}
+
+// The classic edition's moisture step limit follows the surface temperatures at fixed points
+// of the run, not at the ticks of the progress timer: with the timer ticking as often as it
+// can, the program still writes what keltra-batch writes, byte for byte.
+void TestMainWindow::classicRunDoesNotDependOnTheProgressTimer() {
+    App app(OstrumRules());
+    MainWindow& f = *app.form;
+    std::filesystem::copy_file(KELTRA_TEST_DATA "/cases/classic/COLD.CLI", app.dir.Path() / "COLD.CLI");
+    // The classic end-to-end case with ten times the vapour diffusivity: the moisture step
+    // limit, and with it the stored temperature, sets the time step.
+    app.prompts.Files.push_back(KELTRA_TEST_DATA "/cases/classic/CASE.DAT");
+    f.Open1->trigger();
+    TInputData wet = app.s.Input;
+    for (int j = 1; j <= wet.NumLayers; ++j)
+        wet.Layer[j].Dv *= 10;
+    const std::string dat = app.dir.Write("WET.DAT", InputDataFileText(wet, app.s.Rules));
+    app.prompts.Files.push_back(dat);
+    f.Open1->trigger();
+    QCOMPARE(app.s.Input.OutputName, std::string("CLASSIC"));
+    f.solvingWindow->Timer2->setInterval(0);
+    f.Solve2->trigger();
+    QVERIFY(app.prompts.Messages.empty());
+    QVERIFY(app.s.State.SimulationTime >= app.s.Input.Stoptime);
+
+    const auto batchOut = app.dir.Path() / "batch";
+    QProcess batch;
+    batch.start(QStringLiteral(KELTRA_BIN_DIR "/keltra-batch"),
+                {QStringLiteral("run"), QString::fromStdString(dat), QStringLiteral("--edition"),
+                 QStringLiteral("ostrum"), QStringLiteral("--climate-dir"),
+                 QString::fromStdString(app.dir.Path().string()), QStringLiteral("--out"),
+                 QString::fromStdString(batchOut.string()), QStringLiteral("--quiet")});
+    QVERIFY(batch.waitForFinished(120000));
+    QCOMPARE(batch.exitCode(), 0);
+    for (const char* ext : Extensions) {
+        const std::string ours = ReadAll(app.dir.Path() / ("CLASSIC" + std::string(ext)));
+        QVERIFY2(!ours.empty(), ext);
+        QVERIFY2(ours == ReadAll(batchOut / ("CLASSIC" + std::string(ext))), ext);
+    }
 }
 
 void TestMainWindow::runWithoutGraphicsShowsTheChartAfterwards() {

@@ -88,8 +88,8 @@ void TestViewCommands::outputViewsBeforeAndAfterARun() {
         QVERIFY(r.item->isEnabled());
         r.item->trigger();
         QVERIFY(!viewer.isVisible());
-        QCOMPARE(app.prompts.Texts().back(),
-                 std::string("Could not open the file ") + r.name + ": No such file or directory");
+        QCOMPARE(app.prompts.Texts().back(), "Could not open the file " + app.s.State.WorkingFolder + r.name +
+                                                 ": No such file or directory");
     }
     app.prompts.Messages.clear();
 

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 
+#include "core/session/ProgramState.h"
 #include "gui/results/TextViewerWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -22,10 +23,14 @@
 namespace {
 
 struct Viewer {
-    Viewer() : window(dir.Path().string() + "/", prompts, nullptr) {}
     TempDir dir;
+    ProgramState state = [this] {
+        ProgramState st;
+        st.ProgramDirectory = st.WorkingFolder = dir.Path().string() + "/";
+        return st;
+    }();
     ScriptedPrompts prompts;
-    TextViewerWindow window;
+    TextViewerWindow window{state, prompts, nullptr};
 };
 
 // The text of a PDF file as pdftotext reads it, each line's blanks collapsed.
