@@ -4,4 +4,5 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/FileCommands.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ProfileChartData.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/PrintPreviewGeometry.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/ConstructionSketch.cpp
 )

@@ -38,7 +38,7 @@ MainWindow::MainWindow(Session& s, UserPrompts& prompts, QWidget* parent)
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
-    picture = new WallPicture(this);
+    picture = new WallPicture(m_s.Input, this);
     setCentralWidget(picture);
     climateStatus = new QLabel(QStringLiteral("Reading climate data..."), picture);
     climateStatus->setObjectName(QStringLiteral("Panel1"));
@@ -170,6 +170,7 @@ void MainWindow::createWindows() {
     // ---- end of input dialogs ----
 
     maxRHWindow = new MaxRHWindow(m_s.MaxRH, this);
+    maxRHWindow->setChartWindow(profileChart);
 
     SolvingViews views;
     views.UpdateProfileChart = [this] { profileChart->UpdateProfileChart(); };
@@ -233,6 +234,7 @@ void MainWindow::showState() {
     WarncalculationifRH->setChecked(m_s.State.ShowMaxRH);
     StopcalculationifRH->setChecked(m_s.State.StopAtRH100);
     Plotfluidtemperatures1->setEnabled(m_s.State.ShowChartEnabled || m_s.Rules.ShowChartAlwaysEnabled);
+    picture->update(); // New and Open bring another case
 }
 
 void MainWindow::resetWindows() {
@@ -293,6 +295,7 @@ void MainWindow::runInputDialog(QDialog* dialog, bool hideChartFirst) {
     m_s.State.InputChangedSinceRun = true;
     m_s.State.DataSaved = false;
     updateTitle();
+    picture->update();
 }
 
 void MainWindow::editLayerCount() {
@@ -341,7 +344,9 @@ void MainWindow::runSimulation() {
     if (m_s.State.ShowGraphics) profileChart->show();
     m_s.State.ShowChartEnabled = true;
     Plotfluidtemperatures1->setEnabled(true);
+    profileChart->setRunning(true);
     solvingWindow->exec();
+    profileChart->setRunning(false);
     // After every run, with graphics or without, the chart shows the last profiles.
     if (!profileChart->isVisible()) profileChart->show();
     m_outputFiles.Close();

@@ -1,9 +1,23 @@
 #include "gui/results/MaxRHWindow.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/engine/MaxRHMonitor.h"
+#include "gui/results/WindowPlacement.h"
+
+namespace {
+// The title bar's buttons and margins beside the caption, in lines of the system font.
+constexpr int TitleBarAllowanceLines = 6;
+// The widest texts the labels take: a time of years and a position with seven digits.
+const char* const WidestTime = "t=9999 days  (239999 h)";
+const char* const WidestPosition = "x=0.1234567 m (layer 20)";
+} // namespace
 
 MaxRHWindow::MaxRHWindow(const MaxRHRecord& record, QWidget* parent)
     : QDialog(parent,
@@ -30,7 +44,18 @@ MaxRHWindow::MaxRHWindow(const MaxRHRecord& record, QWidget* parent)
     layout->addWidget(MaxRHStr);
     layout->addWidget(atTime);
     layout->addWidget(atX);
-    setFixedSize(sizeHint().expandedTo(QSize(168, 62)));
+    fitSize();
+}
+
+void MaxRHWindow::fitSize() {
+    const QFontMetrics fm(QApplication::font());
+    const int caption = fm.horizontalAdvance(windowTitle()) + TitleBarAllowanceLines * fm.height();
+    const QFontMetrics labels(MaxRHStr->font());
+    const QMargins m = layout()->contentsMargins();
+    const int lines = std::max(labels.horizontalAdvance(QString::fromUtf8(WidestTime)),
+                               labels.horizontalAdvance(QString::fromUtf8(WidestPosition))) +
+                      m.left() + m.right();
+    setFixedSize(QSize(std::max(caption, lines), layout()->sizeHint().height()).expandedTo(QSize(168, 62)));
 }
 
 void MaxRHWindow::UpdateMaxRHWindow() {
@@ -42,5 +67,9 @@ void MaxRHWindow::UpdateMaxRHWindow() {
 
 void MaxRHWindow::showEvent(QShowEvent* event) {
     UpdateMaxRHWindow();
+    if (!event->spontaneous() && m_chart) {
+        if (const QScreen* screen = m_chart->screen())
+            move(PlaceBeside(m_chart->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
+    }
     QDialog::showEvent(event);
 }

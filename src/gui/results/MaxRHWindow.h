@@ -1,6 +1,7 @@
 #pragma once
 // The max-RH window: the highest relative humidity since the last fresh start, when and where
-// it occurred. Stays above the program's other windows; never takes input.
+// it occurred. Stays above the program's other windows; never takes input. It opens beside the
+// profile chart, sized so that its caption and lines show in full with the system font.
 #include <QDialog>
 
 struct MaxRHRecord;
@@ -13,6 +14,8 @@ public:
 
     // Writes the three labels from the recorded maximum.
     void UpdateMaxRHWindow();
+    // The window it opens beside.
+    void setChartWindow(const QWidget* chart) { m_chart = chart; }
 
     QLabel* MaxRHStr;
     QLabel* atTime;
@@ -22,5 +25,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void fitSize();
+
     const MaxRHRecord& m_record;
+    const QWidget* m_chart = nullptr;
 };

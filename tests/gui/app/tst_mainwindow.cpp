@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -16,10 +17,14 @@
 #include <memory>
 
 #include "core/app/RunCommand.h"
+#include "core/dialogs/LayerTable.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
 #include "gui/app/MainWindow.h"
+#include "gui/app/WallPicture.h"
+#include "gui/dialogs/LayerTableDialog.h"
+#include "gui/dialogs/LayerTableModel.h"
 #include "gui/results/MaxRHWindow.h"
 #include "gui/results/ProfileChartWindow.h"
 #include "gui/run/SolvingWindow.h"
@@ -92,6 +97,8 @@ private slots:
     void decisionsAfterARun();
     void missingClimateFileStartsNoRun();
     void resetCalculation();
+    void chartMenusAreOffDuringARun();
+    void pictureShowsTheCase();
 };
 
 void TestMainWindow::startUpState() {
@@ -450,6 +457,53 @@ void TestMainWindow::resetCalculation() {
     QCOMPARE(app.prompts.Messages.size(), size_t(2));
     const std::string te2 = ReadAll(app.Output(".TE2"));
     QCOMPARE(std::count(te2.begin(), te2.end(), '\n'), std::ptrdiff_t(6 + 11));
+}
+
+void TestMainWindow::chartMenusAreOffDuringARun() {
+    App app;
+    MainWindow& f = *app.form;
+    int watched = 0, enabledDuringRun = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!app.s.Run.RunActive) return;
+        ++watched;
+        if (f.profileChart->menuBar()->isEnabled()) ++enabledDuringRun;
+    });
+    watch.start(0);
+    f.solveA->trigger();
+    watch.stop();
+    QVERIFY(watched > 0);
+    QCOMPARE(enabledDuringRun, 0);
+    QVERIFY(f.profileChart->menuBar()->isEnabled());
+}
+
+void TestMainWindow::pictureShowsTheCase() {
+    App app;
+    MainWindow& f = *app.form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QImage defaults = f.picture->grab().toImage();
+
+    // A thicker layer through the mesh and material dialog: the picture follows.
+    QTimer editor;
+    QObject::connect(&editor, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<LayerTableDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        editor.stop();
+        dialog->Model()->setData(dialog->Model()->index(0, ColLength), 0.02, Qt::EditRole);
+        dialog->BitBtn2->click();
+    });
+    editor.start(10);
+    f.MoistureData1->trigger();
+    QCOMPARE(app.s.Input.Layer[1].Length, 0.02);
+    const QImage thinner = f.picture->grab().toImage();
+    QVERIFY(thinner != defaults);
+
+    // New brings the default case back, and its picture.
+    app.prompts.Answers.push_back(Answer::No); // "Save current data?"
+    f.New1->trigger();
+    QCOMPARE(app.s.Input.Layer[1].Length, 0.1);
+    QCOMPARE(f.picture->grab().toImage(), defaults);
 }
 
 QTEST_MAIN(TestMainWindow)
