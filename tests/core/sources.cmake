@@ -24,6 +24,7 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ProfileChartDataTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/PrintPreviewGeometryTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ConstructionSketchTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/RHStopNoticeTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/RunCommandTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ShippedDataTest.cpp
     # the climate conversion of keltra-climate (its library is linked in tests/tools-climate.cmake)

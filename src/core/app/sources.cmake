@@ -5,4 +5,5 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ProfileChartData.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/PrintPreviewGeometry.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ConstructionSketch.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/RHStopNotice.cpp
 )

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "core/app/RHStopNotice.h"
 #include "core/app/RunCommand.h"
 #include "core/engine/Session.h"
 #include "core/model/Defaults.h"
@@ -174,7 +175,15 @@ void MainWindow::createWindows() {
 
     SolvingViews views;
     views.UpdateProfileChart = [this] { profileChart->UpdateProfileChart(); };
-    views.FreshStart = [this] { maxRHWindow->hide(); };
+    views.FreshStart = [this] {
+        maxRHWindow->hide();
+        maxRHWindow->clearStopLine();
+    };
+    views.StoppedAtRH100 = [this] {
+        const auto place =
+            FindRHStopPlace(m_s.MaxRH, m_s.State.ShowMaxRH, m_s.Solver, m_s.State.SimulationTime);
+        if (place) maxRHWindow->showStopLine(QString::fromStdString(RHStopLine(*place)));
+    };
     views.MaxRHRaised = [this] {
         if (!maxRHWindow->isVisible()) {
             maxRHWindow->show();
@@ -241,6 +250,7 @@ void MainWindow::resetWindows() {
     profileChart->hide();
     profileChart->undoZoom();
     maxRHWindow->hide();
+    maxRHWindow->clearStopLine();
     profileChart->ClearChart();
 }
 
@@ -338,8 +348,12 @@ void MainWindow::solveWithoutGraphics() {
 
 void MainWindow::runSimulation() {
     if (!PrepareRun(m_s, m_prompts, [this](bool visible) { showClimateStatus(visible); })) return;
-    // Named without a folder: the files go to the working directory of the moment.
-    m_outputFiles.Assign(std::string(), m_s.Input.OutputName);
+    // The files go to the working directory of the moment, named with its full path so that a
+    // message about one of them says where it is.
+    std::error_code error;
+    std::string folder = std::filesystem::current_path(error).string();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    m_outputFiles.Assign(folder, m_s.Input.OutputName);
     profileChart->hide();
     if (m_s.State.ShowGraphics) profileChart->show();
     m_s.State.ShowChartEnabled = true;

@@ -37,6 +37,8 @@ MaxRHWindow::MaxRHWindow(const MaxRHRecord& record, QWidget* parent)
     MaxRHStr = make("MaxRHStr", "Max RH");
     atTime = make("atTime", "t=");
     atX = make("atX", "x=");
+    stopLine = make("StopLine", "");
+    stopLine->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
@@ -44,6 +46,7 @@ MaxRHWindow::MaxRHWindow(const MaxRHRecord& record, QWidget* parent)
     layout->addWidget(MaxRHStr);
     layout->addWidget(atTime);
     layout->addWidget(atX);
+    layout->addWidget(stopLine);
     fitSize();
 }
 
@@ -52,9 +55,10 @@ void MaxRHWindow::fitSize() {
     const int caption = fm.horizontalAdvance(windowTitle()) + TitleBarAllowanceLines * fm.height();
     const QFontMetrics labels(MaxRHStr->font());
     const QMargins m = layout()->contentsMargins();
-    const int lines = std::max(labels.horizontalAdvance(QString::fromUtf8(WidestTime)),
-                               labels.horizontalAdvance(QString::fromUtf8(WidestPosition))) +
-                      m.left() + m.right();
+    int widest = std::max(labels.horizontalAdvance(QString::fromUtf8(WidestTime)),
+                          labels.horizontalAdvance(QString::fromUtf8(WidestPosition)));
+    if (!stopLine->isHidden()) widest = std::max(widest, stopLine->sizeHint().width());
+    const int lines = widest + m.left() + m.right();
     setFixedSize(QSize(std::max(caption, lines), layout()->sizeHint().height()).expandedTo(QSize(168, 62)));
 }
 
@@ -65,11 +69,31 @@ void MaxRHWindow::UpdateMaxRHWindow() {
     atX->setText(QString::fromStdString(t.atX));
 }
 
+void MaxRHWindow::showStopLine(const QString& text) {
+    stopLine->setText(text);
+    stopLine->show();
+    fitSize();
+    if (isVisible())
+        placeBesideChart();
+    else
+        show();
+}
+
+void MaxRHWindow::clearStopLine() {
+    if (stopLine->isHidden()) return;
+    stopLine->hide();
+    stopLine->clear();
+    fitSize();
+}
+
+void MaxRHWindow::placeBesideChart() {
+    if (!m_chart) return;
+    if (const QScreen* screen = m_chart->screen())
+        move(PlaceBeside(m_chart->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
+}
+
 void MaxRHWindow::showEvent(QShowEvent* event) {
     UpdateMaxRHWindow();
-    if (!event->spontaneous() && m_chart) {
-        if (const QScreen* screen = m_chart->screen())
-            move(PlaceBeside(m_chart->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
-    }
+    if (!event->spontaneous()) placeBesideChart();
     QDialog::showEvent(event);
 }

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "core/app/RunCommand.h"
@@ -39,6 +40,15 @@ std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
+
+// Scripted answers that also let a test look at the windows while a message is up.
+struct WatchingPrompts : ScriptedPrompts {
+    Answer Show(MsgKind kind, const std::string& text, MsgButtons buttons) override {
+        if (OnShow) OnShow(text);
+        return ScriptedPrompts::Show(kind, text, buttons);
+    }
+    std::function<void(const std::string&)> OnShow;
+};
 
 // The program started in a fresh working folder that holds the small climate file as
 // CANADA.CLI; the working directory is put back afterwards.
@@ -74,7 +84,7 @@ struct App {
     TempDir dir;
     QString saved;
     Session s;
-    ScriptedPrompts prompts;
+    WatchingPrompts prompts;
     std::unique_ptr<MainWindow> form;
     int stepAtStop = -1;
 };
@@ -99,6 +109,9 @@ private slots:
     void resetCalculation();
     void chartMenusAreOffDuringARun();
     void pictureShowsTheCase();
+    void outputFileMessageNamesTheFullPath();
+    void rhStopIsSaidInTheMaxRHWindow_data();
+    void rhStopIsSaidInTheMaxRHWindow();
 };
 
 void TestMainWindow::startUpState() {
@@ -504,6 +517,68 @@ void TestMainWindow::pictureShowsTheCase() {
     f.New1->trigger();
     QCOMPARE(app.s.Input.Layer[1].Length, 0.1);
     QCOMPARE(f.picture->grab().toImage(), defaults);
+}
+
+void TestMainWindow::outputFileMessageNamesTheFullPath() {
+    App app;
+    MainWindow& f = *app.form;
+    f.solveA->trigger();
+    QCOMPARE(f.solvingWindow->Done->text(), QStringLiteral("100 %"));
+    // A folder where the TE2 file should go: the next fresh start cannot create it.
+    std::filesystem::remove(app.Output(".TE2"));
+    std::filesystem::create_directory(app.Output(".TE2"));
+    QString doneAtMessage, iterAtMessage;
+    app.prompts.OnShow = [&](const std::string& text) {
+        if (text.rfind("Output file", 0) != 0) return;
+        doneAtMessage = f.solvingWindow->Done->text();
+        iterAtMessage = f.solvingWindow->Iter->text();
+    };
+    app.prompts.Answers.push_back(Answer::Yes); // "Simulation is finished. ..."
+    f.solveA->trigger();
+    const std::string folder = std::filesystem::current_path().string();
+    QCOMPARE(app.prompts.Texts().back(),
+             "Output file " + folder + "/DEFAULT.TE2 cannot be created. The run does not start.");
+    QCOMPARE(doneAtMessage, QStringLiteral("0 %"));
+    QCOMPARE(iterAtMessage, QStringLiteral("0"));
+}
+
+void TestMainWindow::rhStopIsSaidInTheMaxRHWindow_data() {
+    QTest::addColumn<bool>("tracked");
+    QTest::newRow("max RH shown") << true;
+    QTest::newRow("max RH not shown") << false;
+}
+
+void TestMainWindow::rhStopIsSaidInTheMaxRHWindow() {
+    QFETCH(bool, tracked);
+    App app;
+    MainWindow& f = *app.form;
+    // A layer at capillary saturation passes RH 99.9 % in the first step.
+    app.s.Input.Layer[1].Wstart = app.s.Input.Layer[1].W2;
+    f.StopcalculationifRH->trigger();
+    if (!tracked) f.WarncalculationifRH->trigger();
+    QVERIFY(app.s.State.StopAtRH100);
+    QCOMPARE(app.s.State.ShowMaxRH, tracked);
+    f.solveA->trigger();
+    QVERIFY(app.s.State.SimulationTime < app.s.Input.Stoptime);
+    QVERIFY(app.prompts.Messages.empty()); // no box
+    QVERIFY(f.maxRHWindow->isVisible());
+    QVERIFY(!f.maxRHWindow->stopLine->isHidden());
+    const QString line = f.maxRHWindow->stopLine->text();
+    QVERIFY2(line.startsWith(QStringLiteral("Stopped: RH above 99.9 % at t=0 days (0 h), x=0.0")),
+             qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral(" m (layer 1)")), qPrintable(line));
+    if (tracked)
+        QCOMPARE(line, QStringLiteral("Stopped: RH above 99.9 % at t=0 days (0 h), x=0.01 m (layer 1)"));
+    // The line fits the window.
+    QTRY_VERIFY(f.maxRHWindow->stopLine->sizeHint().width() <= f.maxRHWindow->stopLine->width());
+
+    // A run stopped with the Stop button says nothing of the kind; a fresh start clears the line.
+    app.s.Input.Layer[1].Wstart = app.s.Input.Layer[1].W1;
+    app.prompts.Answers.push_back(Answer::Yes); // "Input data might have been changed. ..."
+    app.s.State.InputChangedSinceRun = true;
+    app.StopAt(86400);
+    f.solveA->trigger();
+    QVERIFY(f.maxRHWindow->stopLine->isHidden());
 }
 
 QTEST_MAIN(TestMainWindow)
