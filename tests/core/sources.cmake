@@ -23,6 +23,8 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/FileCommandsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ProfileChartDataTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/PrintPreviewGeometryTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ConstructionSketchTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/RHStopNoticeTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/RunCommandTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/CaseRunnerTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ShippedDataTest.cpp

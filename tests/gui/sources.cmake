@@ -10,3 +10,8 @@ keltra_gui_test(tst_textviewer ${CMAKE_CURRENT_SOURCE_DIR}/gui/results/tst_textv
 foreach(t layersdialog surfacedialog airflowdialog timedialog moisturesupplydialog layertabledialog inputcommands)
     keltra_gui_test(tst_${t} ${CMAKE_CURRENT_SOURCE_DIR}/gui/dialogs/tst_${t}.cpp)
 endforeach()
+# The pictures of docs/dialogs.md, taken on an X display by scripts/screenshots.sh; not a test.
+add_executable(keltra_screenshots ${CMAKE_CURRENT_SOURCE_DIR}/gui/screens/screenshots.cpp)
+target_link_libraries(keltra_screenshots PRIVATE keltra_gui test_support Qt6::Test)
+target_compile_definitions(keltra_screenshots PRIVATE KELTRA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
+keltra_warnings(keltra_screenshots)

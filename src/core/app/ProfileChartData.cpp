@@ -1,5 +1,6 @@
 #include "core/app/ProfileChartData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/engine/Conductances.h"
@@ -87,14 +88,38 @@ std::vector<double> LinePixelColumns(const std::vector<double>& xs, double axisM
 }
 
 std::vector<std::string> LegendValueTexts(const std::vector<ChartPoint>& points) {
+    double largest = 0;
+    for (const auto& p : points)
+        if (std::isfinite(p.Y)) largest = std::max(largest, std::fabs(p.Y));
+    const int decimals = largest < 10 ? 3 : largest < 100 ? 2 : largest < 1000 ? 1 : 0;
     std::vector<std::string> texts;
     for (const auto& p : points) {
-        std::string t = FormatFixed(p.Y, 0, 3);
-        while (t.back() == '0')
-            t.pop_back();
-        if (t.back() == '.') t.pop_back();
-        if (t == "-0") t = "0";
+        std::string t = FormatFixed(p.Y, 0, decimals);
+        // A value that rounds to zero is shown without a sign.
+        if (t.front() == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
         texts.push_back(t);
     }
     return texts;
+}
+
+double AxisTickStep(double span) {
+    if (!(span > 0) || !std::isfinite(span)) return 1;
+    double power = std::pow(10.0, std::floor(std::log10(span)) - 2);
+    for (;;) {
+        for (double factor : {1.0, 2.0, 2.5, 5.0}) {
+            const double step = factor * power;
+            // At most 9 steps, that is 10 ticks; the next smaller step gave more than 9, so
+            // this one gives more than 4.5 steps: at least 5 ticks.
+            if (span / step <= 9 * (1 + 1e-9)) return step;
+        }
+        power *= 10;
+    }
+}
+
+int TickDecimals(double step) {
+    for (int d = 0; d < 15; ++d) {
+        const double scaled = step * std::pow(10.0, d);
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * scaled) return d;
+    }
+    return 15;
 }

@@ -47,6 +47,13 @@ std::vector<double> LayerLinePositions(const TInputData& in);
 std::vector<double> LinePixelColumns(const std::vector<double>& xs, double axisMin, double axisMax,
                                      double left, double right);
 
-// The legend's lines when it lists the values of a series: up to three decimals, no
-// trailing zeros.
+// The legend's lines when it lists the values of a series, all with the same decimals so
+// they line up: about four significant digits of the largest magnitude (3 decimals below 10,
+// 2 below 100, 1 below 1000, none above).
 std::vector<std::string> LegendValueTexts(const std::vector<ChartPoint>& points);
+
+// A tick step of 1, 2, 2.5 or 5 times a power of ten that puts 5 to 10 labelled ticks on an
+// axis of this span, from a construction of a few millimetres to one of metres.
+double AxisTickStep(double span);
+// The decimals the labels of such a step need (0.0025 needs 4).
+int TickDecimals(double step);

@@ -8,4 +8,6 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ViewerFiles.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ClimateChartData.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ClimateCommands.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/ConstructionSketch.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/RHStopNotice.cpp
 )

@@ -107,3 +107,36 @@ std::string RangeError(const NumericFieldRule& rule, double value) {
     if (HasLowerLimit(rule)) return "Enter " + number + " not less than " + FormatGeneral(rule.Min) + ".";
     return "Enter " + number + " not greater than " + FormatGeneral(rule.Max) + ".";
 }
+
+std::string WithDecimalPoint(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == ',') c = '.';
+    return out;
+}
+
+std::string AcceptedEntryHint(const NumericFieldRule& rule) {
+    const int positions = rule.Mask.Positions;
+    const std::string digits = std::to_string(positions) + (positions == 1 ? " digit" : " digits");
+    std::string hint;
+    if (rule.Mask.IntegerOnly || rule.Mask.Decimals == 0) {
+        hint = "A whole number of up to " + digits;
+    } else {
+        hint =
+            "Up to " + digits + " before the point and " + std::to_string(rule.Mask.Decimals) + " after it";
+    }
+    if (HasLowerLimit(rule) && HasUpperLimit(rule))
+        hint += ", from " + FormatGeneral(rule.Min) + " to " + FormatGeneral(rule.Max);
+    else if (HasLowerLimit(rule))
+        hint += ", not less than " + FormatGeneral(rule.Min);
+    else if (HasUpperLimit(rule))
+        hint += ", not greater than " + FormatGeneral(rule.Max);
+    return hint + ".";
+}
+
+std::string WidestMaskText(const PictureMask& mask) {
+    std::string text(static_cast<std::size_t>(mask.Positions), '8');
+    if (!mask.IntegerOnly && mask.Decimals > 0)
+        text += "." + std::string(static_cast<std::size_t>(mask.Decimals), '8');
+    return text;
+}

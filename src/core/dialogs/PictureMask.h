@@ -44,6 +44,17 @@ bool MaskAcceptsCharacters(const NumericFieldRule& rule, std::string_view text);
 // keystroke may produce.
 bool MaskAcceptsText(const NumericFieldRule& rule, std::string_view text);
 
+// Typed or pasted text with a decimal comma taken as the point ("0,25" is 0.25); a second
+// separator then fails the mask like a second point.
+std::string WithDecimalPoint(std::string_view text);
+
+// What a field accepts, said when it refuses a key: "Up to 2 digits before the point and 2
+// after it, from 1 to 99."
+std::string AcceptedEntryHint(const NumericFieldRule& rule);
+
+// The widest text the mask lets a field show ("8888.88888"): what a column must have room for.
+std::string WidestMaskText(const PictureMask& mask);
+
 // A complete entry read back: the rounded value, or why it is refused.
 struct FieldReading {
     std::optional<double> Value;

@@ -5,11 +5,6 @@
 #include "core/engine/Moisture.h"
 #include "core/text/NumberText.h"
 
-namespace {
-constexpr double StopRH = 0.999; // [-] "RH=100%" with a margin for round-off
-
-} // namespace
-
 bool MonitorCells(TSolverState& st, const EditionRules& rules, const ProgramState& state, MaxRHRecord& maxRH,
                   RunFlags& run) {
     const SaturationCurve curve = rules.Saturation;

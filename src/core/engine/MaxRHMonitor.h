@@ -8,6 +8,8 @@
 #include "core/session/EditionRules.h"
 #include "core/session/ProgramState.h"
 
+inline constexpr double StopRH = 0.999; // [-] "RH=100%" with a margin for round-off
+
 // Sets VapourContent[1..N]; raises `maxRH` while ShowMaxRH is set; sets run.StopRequested for
 // a cell above 99.9 % RH while StopAtRH100 is set. True when the maximum was raised in this pass,
 // so the window can be shown and updated once.

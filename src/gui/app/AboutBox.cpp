@@ -6,7 +6,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/model/InputData.h"
 #include "gui/app/WallPicture.h"
+
+namespace {
+
+// The wall of the picture: render, masonry, insulation and board.
+const TInputData& PictureWall() {
+    static const TInputData wall = [] {
+        TInputData in;
+        in.NumLayers = 4;
+        const double lengths[] = {0.02, 0.1, 0.1, 0.02};
+        for (int i = 0; i < 4; ++i)
+            in.Layer[i + 1].Length = lengths[i];
+        return in;
+    }();
+    return wall;
+}
+
+} // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
@@ -15,7 +33,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto* picture = new WallPicture(this);
+    auto* picture = new WallPicture(PictureWall(), this);
+    picture->SetLabelled(false);
     picture->setFixedSize(96, 96);
 
     auto* productName = new QLabel(QStringLiteral("Keltra 2.0"), this);

@@ -14,6 +14,7 @@
 
 #include "core/app/CaseRunner.h"
 #include "core/app/ClimateCommands.h"
+#include "core/app/RHStopNotice.h"
 #include "core/app/RunCommand.h"
 #include "core/dialogs/MaterialList.h"
 #include "core/engine/Session.h"
@@ -46,7 +47,7 @@ MainWindow::MainWindow(Session& s, UserPrompts& prompts, QWidget* parent)
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
-    picture = new WallPicture(this);
+    picture = new WallPicture(m_s.Input, this);
     setCentralWidget(picture);
     climateStatus = new QLabel(QStringLiteral("Reading climate data..."), picture);
     climateStatus->setObjectName(QStringLiteral("Panel1"));
@@ -175,10 +176,19 @@ void MainWindow::createWindows() {
 
     maxRHWindow = new MaxRHWindow(m_s.MaxRH, this);
     climateChart = new ClimateChartWindow(m_s, this);
+    maxRHWindow->setChartWindow(profileChart);
 
     SolvingViews views;
     views.UpdateProfileChart = [this] { profileChart->UpdateProfileChart(); };
-    views.FreshStart = [this] { maxRHWindow->hide(); };
+    views.FreshStart = [this] {
+        maxRHWindow->hide();
+        maxRHWindow->clearStopLine();
+    };
+    views.StoppedAtRH100 = [this] {
+        const auto place =
+            FindRHStopPlace(m_s.MaxRH, m_s.State.ShowMaxRH, m_s.Solver, m_s.State.SimulationTime);
+        if (place) maxRHWindow->showStopLine(QString::fromStdString(RHStopLine(*place)));
+    };
     views.MaxRHRaised = [this] {
         if (!maxRHWindow->isVisible()) {
             maxRHWindow->show();
@@ -249,6 +259,7 @@ void MainWindow::showState() {
     WarncalculationifRH->setChecked(m_s.State.ShowMaxRH);
     StopcalculationifRH->setChecked(m_s.State.StopAtRH100);
     Plotfluidtemperatures1->setEnabled(m_s.State.ShowChartEnabled || m_s.Rules.ShowChartAlwaysEnabled);
+    picture->update(); // New and Open bring another case
 }
 
 void MainWindow::resetWindows() {
@@ -256,6 +267,7 @@ void MainWindow::resetWindows() {
     profileChart->undoZoom();
     textViewer->close();
     maxRHWindow->hide();
+    maxRHWindow->clearStopLine();
     profileChart->ClearChart();
 }
 
@@ -315,6 +327,7 @@ void MainWindow::runInputDialog(QDialog* dialog, bool hideChartFirst) {
     m_s.State.InputChangedSinceRun = true;
     m_s.State.DataSaved = false;
     updateTitle();
+    picture->update();
 }
 
 void MainWindow::editLayerCount() {
@@ -364,9 +377,11 @@ void MainWindow::runSimulation() {
         if (m_s.State.ShowGraphics) profileChart->show();
         m_s.State.ShowChartEnabled = true;
         Plotfluidtemperatures1->setEnabled(true);
+        profileChart->setRunning(true);
     };
     // After every run, with graphics or without, the chart shows the last profiles.
     views.AfterRun = [this] {
+        profileChart->setRunning(false);
         if (!profileChart->isVisible()) profileChart->show();
     };
     // The messages of the run (among them a write failure) have been shown; the outcome

@@ -1,5 +1,5 @@
 #pragma once
-// The main window: menu, title, status panel and the decorative picture. It creates every other
+// The main window: menu, title, status panel and the picture of the case. It creates every other
 // window once and runs the File, Input, Solve and Output commands.
 #include <QMainWindow>
 

@@ -1,9 +1,12 @@
 #include "gui/dialogs/LayerTableDialog.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/dialogs/LayerTable.h"
@@ -83,6 +86,7 @@ LayerTableDialog::LayerTableDialog(Session& session, UserPrompts& prompts, QWidg
     heading->setSectionResizeMode(QHeaderView::Interactive);
     for (int c = 0; c < LayerColumnCount; ++c)
         OvcTable1->setColumnWidth(c, LayerTableColumns()[c].Width);
+    OvcTable1->FitNumberColumns();
     OvcTable1->LockFirstColumn();
 
     Panel1 = new QWidget(this);
@@ -149,7 +153,11 @@ std::int64_t LayerTableDialog::UpdateCellCount() {
 
 void LayerTableDialog::FormShow() {
     if (!IsOpen()) LayersToDisplayUnits(m_session.Input);
-    resize(width(), TableClientHeight(m_session.Input.NumLayers, PanelHeight));
+    // Wide enough for every column, within the screen.
+    int fitted = std::max(width(), OvcTable1->ContentWidth());
+    if (const QScreen* screen = this->screen())
+        fitted = std::min(fitted, screen->availableGeometry().width());
+    resize(fitted, TableClientHeight(m_session.Input.NumLayers, PanelHeight));
     m_model->Reload();
     UpdateCellCount();
     if (m_model->rowCount() > 0) OvcTable1->setCurrentIndex(m_model->index(0, ColLength));

@@ -1,9 +1,23 @@
 #include "gui/results/MaxRHWindow.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/engine/MaxRHMonitor.h"
+#include "gui/results/WindowPlacement.h"
+
+namespace {
+// The title bar's buttons and margins beside the caption, in lines of the system font.
+constexpr int TitleBarAllowanceLines = 6;
+// The widest texts the labels take: a time of years and a position with seven digits.
+const char* const WidestTime = "t=9999 days  (239999 h)";
+const char* const WidestPosition = "x=0.1234567 m (layer 20)";
+} // namespace
 
 MaxRHWindow::MaxRHWindow(const MaxRHRecord& record, QWidget* parent)
     : QDialog(parent,
@@ -23,6 +37,8 @@ MaxRHWindow::MaxRHWindow(const MaxRHRecord& record, QWidget* parent)
     MaxRHStr = make("MaxRHStr", "Max RH");
     atTime = make("atTime", "t=");
     atX = make("atX", "x=");
+    stopLine = make("StopLine", "");
+    stopLine->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
@@ -30,7 +46,20 @@ MaxRHWindow::MaxRHWindow(const MaxRHRecord& record, QWidget* parent)
     layout->addWidget(MaxRHStr);
     layout->addWidget(atTime);
     layout->addWidget(atX);
-    setFixedSize(sizeHint().expandedTo(QSize(168, 62)));
+    layout->addWidget(stopLine);
+    fitSize();
+}
+
+void MaxRHWindow::fitSize() {
+    const QFontMetrics fm(QApplication::font());
+    const int caption = fm.horizontalAdvance(windowTitle()) + TitleBarAllowanceLines * fm.height();
+    const QFontMetrics labels(MaxRHStr->font());
+    const QMargins m = layout()->contentsMargins();
+    int widest = std::max(labels.horizontalAdvance(QString::fromUtf8(WidestTime)),
+                          labels.horizontalAdvance(QString::fromUtf8(WidestPosition)));
+    if (!stopLine->isHidden()) widest = std::max(widest, stopLine->sizeHint().width());
+    const int lines = widest + m.left() + m.right();
+    setFixedSize(QSize(std::max(caption, lines), layout()->sizeHint().height()).expandedTo(QSize(168, 62)));
 }
 
 void MaxRHWindow::UpdateMaxRHWindow() {
@@ -40,7 +69,31 @@ void MaxRHWindow::UpdateMaxRHWindow() {
     atX->setText(QString::fromStdString(t.atX));
 }
 
+void MaxRHWindow::showStopLine(const QString& text) {
+    stopLine->setText(text);
+    stopLine->show();
+    fitSize();
+    if (isVisible())
+        placeBesideChart();
+    else
+        show();
+}
+
+void MaxRHWindow::clearStopLine() {
+    if (stopLine->isHidden()) return;
+    stopLine->hide();
+    stopLine->clear();
+    fitSize();
+}
+
+void MaxRHWindow::placeBesideChart() {
+    if (!m_chart) return;
+    if (const QScreen* screen = m_chart->screen())
+        move(PlaceBeside(m_chart->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
+}
+
 void MaxRHWindow::showEvent(QShowEvent* event) {
     UpdateMaxRHWindow();
+    if (!event->spontaneous()) placeBesideChart();
     QDialog::showEvent(event);
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/app/ProfileChartData.h"
 #include "core/engine/Session.h"
 
 // The layer and mesh lines, drawn over the plot area after the series. A child of the chart,
@@ -51,8 +52,9 @@ private:
     QChart* m_chart;
 };
 
-// The legend when it lists the values of the first visible series: one line per point, in
-// the series' colour, in a framed box at the chart's right edge.
+// The legend when it lists the values of the first visible series: the values in the series'
+// colour, in a framed box at the chart's right edge, wrapped into as many columns as the
+// chart's height needs.
 class ValueLegend : public QGraphicsObject {
 public:
     explicit ValueLegend(QChart* chart) : QGraphicsObject(chart), m_chart(chart) { setZValue(100); }
@@ -64,17 +66,13 @@ public:
             m_lines << QString::fromStdString(l);
         m_colour = colour;
     }
-    qreal Width() const {
-        QFontMetricsF fm(m_chart->legend()->font());
-        qreal w = 0;
-        for (const auto& l : m_lines)
-            w = std::max(w, fm.horizontalAdvance(l));
-        return w + 16;
-    }
+    // The chart's size changed: the lines wrap anew.
+    void Relayout() { prepareGeometryChange(); }
+    qreal Width() const { return Columns() * ColumnWidth(); }
     QRectF boundingRect() const override {
-        QFontMetricsF fm(m_chart->legend()->font());
         const qreal w = Width();
-        return QRectF(m_chart->size().width() - w - 8, 12, w, fm.height() * m_lines.size() + 8);
+        const int rows = std::min(static_cast<int>(m_lines.size()), RowsPerColumn());
+        return QRectF(m_chart->size().width() - w - 8, Top, w, LineHeight() * rows + 2 * Padding);
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         if (m_lines.isEmpty()) return;
@@ -85,22 +83,43 @@ public:
         p->drawRect(box);
         p->setFont(m_chart->legend()->font());
         p->setPen(m_colour);
-        QFontMetricsF fm(p->font());
-        qreal y = box.top() + 4 + fm.ascent();
-        for (const auto& l : m_lines) {
-            p->drawText(QPointF(box.right() - 8 - fm.horizontalAdvance(l), y), l);
-            y += fm.height();
+        const QFontMetricsF fm(p->font());
+        const int rows = RowsPerColumn();
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const qreal right = box.left() + (i / rows + 1) * ColumnWidth() - Padding * 2;
+            const qreal y = box.top() + Padding + fm.ascent() + (i % rows) * LineHeight();
+            p->drawText(QPointF(right - fm.horizontalAdvance(m_lines[i]), y), m_lines[i]);
         }
         p->restore();
     }
 
 private:
+    static constexpr qreal Top = 12, Padding = 4; // [px]
+    qreal LineHeight() const { return QFontMetricsF(m_chart->legend()->font()).height(); }
+    int RowsPerColumn() const {
+        const qreal room = m_chart->size().height() - Top - 2 * Padding - Top;
+        return std::max(1, static_cast<int>(room / LineHeight()));
+    }
+    int Columns() const {
+        const int rows = RowsPerColumn();
+        return static_cast<int>((m_lines.size() + rows - 1) / rows);
+    }
+    qreal ColumnWidth() const {
+        const QFontMetricsF fm(m_chart->legend()->font());
+        qreal w = 0;
+        for (const auto& l : m_lines)
+            w = std::max(w, fm.horizontalAdvance(l));
+        return w + 4 * Padding;
+    }
+
     QChart* m_chart;
     QStringList m_lines;
     QColor m_colour;
 };
 
 namespace {
+
+constexpr int FixedScaleTicks = 5; // -10, 0, 10, 20, 30 on the left; 0, 25, ..., 100 on the right
 
 // Chart titles are laid out as rich text, which would merge the blanks of "days  (" and of
 // "      v (g/m³)"; non-breaking blanks keep them.
@@ -130,14 +149,6 @@ bool DataRange(std::initializer_list<const QLineSeries*> series, bool horizontal
         }
     }
     return any;
-}
-
-// Labels every 0.01 m at least, coarser when that would crowd the axis.
-double BottomTickInterval(double span) {
-    double step = 0.01;
-    for (int i = 0; span / step > 12 && i < 30; ++i)
-        step *= (i % 3 == 1) ? 2.5 : 2;
-    return step;
 }
 
 } // namespace
@@ -209,14 +220,17 @@ ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent)
         Chart1->addSeries(marks);
         marks->attachAxis(BottomAxis);
         marks->attachAxis(l.axis);
-        for (QLegendMarker* m : Chart1->legend()->markers(marks))
-            m->setVisible(false);
         m_marks[i] = marks;
     }
     Series1 = made[0];
     Series2 = made[1];
     Series3 = made[2];
     Chart1->legend()->setAlignment(Qt::AlignRight);
+    hideMarkerLegends();
+    // Each swatch in the colour of the curve's markers, which is what the eye sees of it.
+    for (int i = 0; i < 3; ++i)
+        for (QLegendMarker* m : Chart1->legend()->markers(made[i]))
+            m->setBrush(looks[i].marker);
 
     Chart1View = new QChartView(Chart1, this);
     Chart1View->setObjectName(QStringLiteral("Chart1View"));
@@ -226,6 +240,10 @@ ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent)
 
     m_lines = new ChartLineOverlay(*this, Chart1);
     m_values = new ValueLegend(Chart1);
+    connect(Chart1, &QChart::geometryChanged, this, [this] {
+        m_values->Relayout();
+        applyLegend();
+    });
     connect(Chart1, &QChart::plotAreaChanged, this, [this] {
         m_lines->PlotAreaMoved();
         m_lines->update();
@@ -317,6 +335,8 @@ void ProfileChartWindow::UpdateProfileChart() {
         m_marks[i]->replace(line->points());
         m_marks[i]->setVisible(line->isVisible());
     }
+    // Showing a series shows its legend entry again: the markers' unnamed ones stay hidden.
+    hideMarkerLegends();
     LeftAxis->setTitleText(TitleText(m_data.LeftAxisTitle));
     RightAxis->setTitleText(TitleText(m_data.RightAxisTitle));
     applyScale();
@@ -335,6 +355,20 @@ void ProfileChartWindow::ClearChart() {
     m_lines->update();
 }
 
+void ProfileChartWindow::hideMarkerLegends() {
+    for (QScatterSeries* marks : m_marks)
+        for (QLegendMarker* m : Chart1->legend()->markers(marks))
+            m->setVisible(false);
+}
+
+QRectF ProfileChartWindow::valueListRect() const {
+    return m_values->isVisible() ? m_values->mapRectToScene(m_values->boundingRect()) : QRectF();
+}
+
+void ProfileChartWindow::setRunning(bool running) {
+    menuBar()->setEnabled(!running);
+}
+
 void ProfileChartWindow::applyScale() {
     if (Chart1->isZoomed()) return; // the user's zoom stays until "Undo zoom"
     double lo = 0, hi = 0;
@@ -344,11 +378,17 @@ void ProfileChartWindow::applyScale() {
     }
     if (!(hi > lo)) hi = lo + 0.1;
     BottomAxis->setRange(lo, hi);
-    BottomAxis->setTickInterval(BottomTickInterval(hi - lo));
+    const double step = AxisTickStep(hi - lo);
+    BottomAxis->setTickInterval(step);
+    BottomAxis->setLabelFormat(QStringLiteral("%.") + QString::number(TickDecimals(step)) +
+                               QStringLiteral("f"));
 
     if (Usefixedscale1->isChecked()) {
+        // The scaling to the data changes the tick counts; the fixed scale puts back its own.
         LeftAxis->setRange(-10, 30);
+        LeftAxis->setTickCount(FixedScaleTicks);
         RightAxis->setRange(0, 100);
+        RightAxis->setTickCount(FixedScaleTicks);
         return;
     }
     auto fit = [](QValueAxis* axis, std::initializer_list<const QLineSeries*> series) {

@@ -71,6 +71,11 @@ public:
     void undoZoom();
     void toggleBluePanel();
 
+    // The menus are not for use while a run goes on.
+    void setRunning(bool running);
+    // Where the list of values stands in the chart's scene; empty while it is not shown.
+    QRectF valueListRect() const;
+
     // Positions of the layer and mesh lines the overlay draws now, in scene pixels.
     std::vector<double> LayerLineColumns() const;
     std::vector<double> MeshLineColumns() const;
@@ -80,6 +85,7 @@ private:
     void applyScale();
     void applyLegend();
     void applyBackground();
+    void hideMarkerLegends();
     std::vector<double> Columns(const std::vector<double>& xs) const;
 
     const Session& m_s;

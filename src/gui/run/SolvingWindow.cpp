@@ -97,6 +97,7 @@ SolvingWindow::SolvingWindow(Session& s, UserPrompts& prompts, QWidget* parent)
 
 void SolvingWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    resetProgress();
     // The run begins once the window is on screen and the modal loop runs; activation events
     // are not relied on, since not every platform delivers them. A direct call that comes
     // first takes the place of this one.
@@ -155,9 +156,23 @@ void SolvingWindow::FormActivate() {
     ResumeEngine();
     m_outcome = RunSimulation(m_s, *m_files, prompts, hooks);
     showMaxRHIfRaised();
+    if (m_outcome == RunOutcome::StoppedAtRH100) m_views.StoppedAtRH100();
     Timer2->stop();
     m_s.Run.RunActive = false;
     if (isVisible()) Timer1->start(); // after Stop the window has already closed
+}
+
+void SolvingWindow::resetProgress() {
+    // Nothing of the previous run stays on screen, not even behind a message the run shows
+    // before its first step: a fresh start shows no progress yet, a continuation where it is.
+    if (!m_s.State.RestartPending) {
+        ShowProgress();
+        return;
+    }
+    Done->setText(QStringLiteral("0 %"));
+    Iter->setText(QStringLiteral("0"));
+    time1->clear();
+    dtstring->clear();
 }
 
 void SolvingWindow::showMaxRHIfRaised() {

@@ -13,8 +13,9 @@ class QTimer;
 // What the other windows do while a run goes on.
 struct SolvingViews {
     std::function<void()> UpdateProfileChart = [] {};
-    std::function<void()> FreshStart = [] {};  // close the max-RH window
-    std::function<void()> MaxRHRaised = [] {}; // show and update the max-RH window
+    std::function<void()> FreshStart = [] {};     // close the max-RH window
+    std::function<void()> MaxRHRaised = [] {};    // show and update the max-RH window
+    std::function<void()> StoppedAtRH100 = [] {}; // say so in the max-RH window
 };
 
 class SolvingWindow : public QDialog {
@@ -67,4 +68,6 @@ private:
     bool m_maxRHRaised = false; // a new maximum not yet shown
 
     void showMaxRHIfRaised();
+    // The progress texts of the run about to start, before anything else is shown.
+    void resetProgress();
 };

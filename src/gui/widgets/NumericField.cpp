@@ -1,9 +1,13 @@
 #include "gui/widgets/NumericField.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QTimer>
 #include <QValidator>
 
@@ -11,12 +15,15 @@
 
 namespace {
 
+constexpr int RefusalShownMs = 2500; // how long a refused key marks the field
+
 // Keeps pasted or dropped text to the characters the mask allows; typed keys are checked
 // (with the width of the mask) before they reach the line edit, so they can beep.
 class MaskValidator : public QValidator {
 public:
     MaskValidator(const NumericFieldRule& rule, QObject* parent) : QValidator(parent), m_rule(rule) {}
     State validate(QString& input, int&) const override {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
         const std::string text = input.toStdString();
         if (!MaskAcceptsCharacters(m_rule, text)) return Invalid;
         return ReadFieldText(m_rule, text).Value ? Acceptable : Intermediate;
@@ -36,6 +43,19 @@ NumericField::NumericField(const NumericFieldRule& rule, QWidget* parent) : QLin
     setValidator(validator);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setContextMenuPolicy(Qt::NoContextMenu);
+    m_refusalTimer = new QTimer(this);
+    m_refusalTimer->setSingleShot(true);
+    m_refusalTimer->setInterval(RefusalShownMs);
+    connect(m_refusalTimer, &QTimer::timeout, this, [this] {
+        m_showsRefusal = false;
+        if (m_hint) m_hint->hide();
+        update();
+    });
+}
+
+// A grid cell's editor goes when the edit ends; its hint, living in the window, goes with it.
+NumericField::~NumericField() {
+    delete m_hint;
 }
 
 void NumericField::SetRule(const NumericFieldRule& rule) {
@@ -67,6 +87,7 @@ void NumericField::keyPressEvent(QKeyEvent* event) {
                !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         inserted = event->text();
     }
+    inserted = QString::fromStdString(WithDecimalPoint(inserted.toStdString()));
     if (!inserted.isEmpty()) {
         QString candidate = text();
         int at = cursorPosition();
@@ -76,12 +97,60 @@ void NumericField::keyPressEvent(QKeyEvent* event) {
         }
         candidate.insert(at, inserted);
         if (!MaskAcceptsText(m_rule, candidate.toStdString())) {
-            QApplication::beep();
+            ShowRefusal();
+            event->accept();
+            return;
+        }
+        if (inserted != event->text()) {
+            // A comma typed or pasted goes in as the point.
+            insert(inserted);
             event->accept();
             return;
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void NumericField::ShowRefusal() {
+    QApplication::beep();
+    m_showsRefusal = true;
+    m_refusalTimer->start();
+    update();
+    // A label in the tool tip's look beneath the field; a real tool tip would vanish at the
+    // next key event, the release of the refused key included.
+    QWidget* host = window();
+    if (!m_hint || m_hint->parentWidget() != host) {
+        delete m_hint;
+        m_hint = new QLabel(host);
+        m_hint->setObjectName(QStringLiteral("RefusalHint"));
+        m_hint->setForegroundRole(QPalette::ToolTipText);
+        m_hint->setBackgroundRole(QPalette::ToolTipBase);
+        m_hint->setAutoFillBackground(true);
+        m_hint->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_hint->setMargin(2);
+    }
+    m_hint->setText(QString::fromStdString(AcceptedEntryHint(m_rule)));
+    m_hint->adjustSize();
+    QPoint at = mapTo(host, QPoint(0, height() + 1));
+    at.setX(std::clamp(at.x(), 0, std::max(0, host->width() - m_hint->width())));
+    if (at.y() + m_hint->height() > host->height())
+        at.setY(mapTo(host, QPoint(0, 0)).y() - m_hint->height() - 1);
+    m_hint->move(at);
+    m_hint->raise();
+    m_hint->show();
+}
+
+QString NumericField::RefusalHint() const {
+    return m_hint && m_hint->isVisible() ? m_hint->text() : QString();
+}
+
+void NumericField::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!m_showsRefusal) return;
+    QPainter p(this);
+    p.setPen(QPen(Qt::red, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void NumericField::focusInEvent(QFocusEvent* event) {

@@ -1,14 +1,19 @@
 #pragma once
 // The one numeric entry field of every dialog and grid cell: a picture mask ("####.##",
 // "iiiiii", ...) fixes the decimals shown and accepted, a range bounds the value, "." is the
-// decimal point whatever the locale. A key the mask refuses beeps; an entry outside the range
-// is reported when the dialog checks its fields.
+// decimal point whatever the locale, and a typed comma is taken as the point. A key the mask
+// refuses beeps and, since a beep goes unheard on many desktops, also frames the field in red
+// for a moment with a hint beneath saying what it accepts; an entry outside the range is reported
+// when the dialog checks its fields.
 #include <QLineEdit>
+#include <QPointer>
 #include <initializer_list>
 #include <string>
 
 #include "core/dialogs/PictureMask.h"
 
+class QLabel;
+class QTimer;
 class UserPrompts;
 
 class NumericField : public QLineEdit {
@@ -19,6 +24,7 @@ public:
 
     explicit NumericField(QWidget* parent = nullptr);
     NumericField(const NumericFieldRule& rule, QWidget* parent = nullptr);
+    ~NumericField() override;
 
     void SetRule(const NumericFieldRule& rule);
     const NumericFieldRule& Rule() const { return m_rule; }
@@ -31,15 +37,25 @@ public:
     // The rounded value, or why the entry is refused.
     FieldReading Reading() const;
     bool IsValid() const { return Reading().Value.has_value(); }
+    // True while the field shows that it refused a key.
+    bool ShowsRefusal() const { return m_showsRefusal; }
+    // What the field says it accepts while it shows a refusal; empty otherwise.
+    QString RefusalHint() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ShowRefusal();
+
     NumericFieldRule m_rule;
     EntryMode m_entryMode = EntryMode::SelectAll;
     bool m_typedSinceFocus = false; // a key typed right after entering keeps its caret
+    bool m_showsRefusal = false;
+    QPointer<QLabel> m_hint; // in the window, deleted with it
+    QTimer* m_refusalTimer;
 };
 
 // The check a dialog makes before it closes: the first enabled field holding an invalid entry

@@ -1,10 +1,14 @@
 #include "gui/widgets/TableGrid.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "gui/widgets/NumericField.h"
@@ -23,6 +27,22 @@ bool IsMoveKey(int key) {
     default:
         return false;
     }
+}
+
+// Room a cell needs beside its text: the item margins, the editor's frame and the grid line.
+int CellPadding(const QWidget& widget) {
+    return 2 * (widget.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &widget) + 1) + 2 * 2 + 1;
+}
+
+int ComboListWidth(const QComboBox& combo) {
+    const QFontMetrics fm(combo.view()->font());
+    int longest = 0;
+    for (int i = 0; i < combo.count(); ++i)
+        longest = std::max(longest, fm.horizontalAdvance(combo.itemText(i)));
+    const int scrollBar = combo.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &combo);
+    int width = longest + scrollBar + CellPadding(combo) + 2 * combo.view()->frameWidth();
+    if (const QScreen* screen = combo.screen()) width = std::min(width, screen->availableGeometry().width());
+    return width;
 }
 
 } // namespace
@@ -51,6 +71,9 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         combo->setMaxVisibleItems(editorKind.DropDownCount);
         combo->addItems(m_comboItems);
         combo->lineEdit()->setMaxLength(editorKind.MaxLength);
+        // The list as wide as its longest line (within the screen), so no line is cut.
+        combo->view()->setTextElideMode(Qt::ElideRight);
+        combo->view()->setMinimumWidth(ComboListWidth(*combo));
         const QPersistentModelIndex cell(index);
         // createEditor is const by the delegate interface; the signal is not.
         auto* self = const_cast<GridDelegate*>(this);
@@ -80,6 +103,8 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
             combo->setCurrentIndex(-1);
         }
         combo->setEditText(text);
+        // Entering a cell selects its content: a typed name replaces the old one.
+        combo->lineEdit()->selectAll();
     } else {
         QStyledItemDelegate::setEditorData(editor, index);
     }
@@ -184,6 +209,24 @@ void TableGrid::LockFirstColumn() {
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { UpdateLockedColumn(); });
     UpdateLockedColumn();
     m_locked->show();
+}
+
+void TableGrid::FitNumberColumns() {
+    if (!m_delegate) return;
+    const QFontMetrics fm(font());
+    for (int c = 0; c < m_delegate->ColumnCount(); ++c) {
+        const GridColumnEditor& editor = m_delegate->ColumnEditor(c);
+        if (editor.EditorKind != GridColumnEditor::Kind::Number) continue;
+        const QString widest = QString::fromStdString(WidestMaskText(editor.Rule.Mask));
+        setColumnWidth(c, std::max(columnWidth(c), fm.horizontalAdvance(widest) + CellPadding(*this)));
+    }
+}
+
+int TableGrid::ContentWidth() const {
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; model() && c < model()->columnCount(); ++c)
+        width += columnWidth(c);
+    return width;
 }
 
 void TableGrid::UpdateLockedColumn() {

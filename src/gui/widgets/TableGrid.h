@@ -35,6 +35,8 @@ public:
     void SetColumnRule(int column, const NumericFieldRule& rule);
     void SetComboItems(const QStringList& items) { m_comboItems = items; }
     const QStringList& ComboItems() const { return m_comboItems; }
+    const GridColumnEditor& ColumnEditor(int column) const { return m_columns.at(column); }
+    int ColumnCount() const { return static_cast<int>(m_columns.size()); }
 
     // The editor open now, if any, and why its entry is refused (empty when it is valid).
     QWidget* OpenEditor() const { return m_editor; }
@@ -87,6 +89,12 @@ public:
     // is refused and the cell stays in edit.
     bool EndEdit();
     void MoveToNextRight();
+
+    // Widens each number column so the widest value its mask allows fits in the grid's font
+    // (never narrower than now).
+    void FitNumberColumns();
+    // The width the grid needs to show every column without scrolling sideways.
+    int ContentWidth() const;
 
     // Keeps the first column in place when the grid scrolls sideways (call after setModel).
     void LockFirstColumn();

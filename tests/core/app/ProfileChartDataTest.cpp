@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/app/ProfileChartData.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/Session.h"
@@ -109,7 +111,47 @@ TEST(ProfileChartData, LinesOnThePlotAreaEdgesAreNotDrawn) {
     EXPECT_TRUE(LinePixelColumns({0.3 - 1e-15}, 0.0, 0.3, 100.4, 400.2).empty());
 }
 
-TEST(ProfileChartData, LegendValuesHaveAtMostThreeDecimals) {
-    const auto texts = LegendValueTexts({{0, 9.43251}, {0, 10.0}, {0, -0.25}, {0, 16.9037}, {0, -0.0001}});
-    EXPECT_EQ(texts, (std::vector<std::string>{"9.433", "10", "-0.25", "16.904", "0"}));
+TEST(ProfileChartData, LegendValuesShareTheirDecimals) {
+    const struct {
+        const char* name;
+        std::vector<ChartPoint> points;
+        std::vector<std::string> texts;
+    } rows[] = {
+        {"temperatures",
+         {{0, 9.43251}, {0, 10.0}, {0, -0.25}, {0, 16.9037}, {0, -0.0001}},
+         {"9.43", "10.00", "-0.25", "16.90", "0.00"}},
+        {"vapour contents", {{0, 6.54321}, {0, 4.0}, {0, 0.0004}}, {"6.543", "4.000", "0.000"}},
+        {"RH above 100 at a surface", {{0, 100.4}, {0, 85.26}}, {"100.4", "85.3"}},
+        {"large values", {{0, 1234.6}, {0, 7}}, {"1235", "7"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(LegendValueTexts(r.points), r.texts);
+    }
+}
+
+TEST(ProfileChartData, TickStepGivesFiveToTenLabels) {
+    const struct {
+        const char* name;
+        double span, step;
+        int decimals;
+    } rows[] = {
+        {"two layers of 0.15 m", 0.15, 0.02, 2},
+        {"a 12 mm board", 0.012, 0.002, 3},
+        {"a thin film and a board", 0.0202, 0.0025, 4},
+        {"a 1 m wall", 1.0, 0.2, 1},
+        {"a 4 mm sheet", 0.004, 0.0005, 4},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_DOUBLE_EQ(AxisTickStep(r.span), r.step);
+        EXPECT_EQ(TickDecimals(AxisTickStep(r.span)), r.decimals);
+    }
+    for (double span = 0.0005; span < 50; span *= 1.07) {
+        SCOPED_TRACE(span);
+        const double step = AxisTickStep(span);
+        const int ticks = static_cast<int>(std::floor(span / step + 1e-9)) + 1;
+        EXPECT_GE(ticks, 5);
+        EXPECT_LE(ticks, 10);
+    }
 }

@@ -132,3 +132,40 @@ TEST(PictureMask, ReadsCompleteEntriesAgainstTheRange) {
         EXPECT_EQ(reading.Error, r.error);
     }
 }
+
+TEST(PictureMask, DecimalCommaIsThePoint) {
+    const struct {
+        const char* picture;
+        double min;
+        const char* typed;
+        bool accepted;
+    } rows[] = {
+        {"####.#####", 0, "0,25", true},     {"####.#####", 0, "0,2,5", false},
+        {"##.##", 1, "8,5.1", false},        {"#########", 0, "0,024", false},
+        {"######.###", 1e-8, "-1,5", false}, {"####.##", -100, "-12,50", true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        const NumericFieldRule rule = MakeFieldRule(r.picture, r.min);
+        EXPECT_EQ(MaskAcceptsText(rule, WithDecimalPoint(r.typed)), r.accepted);
+    }
+    EXPECT_EQ(WithDecimalPoint("0,25"), "0.25");
+    EXPECT_EQ(*ReadFieldText(MakeFieldRule("####.#####"), WithDecimalPoint("0,25")).Value, 0.25);
+}
+
+TEST(PictureMask, SaysWhatAFieldAccepts) {
+    EXPECT_EQ(AcceptedEntryHint(MakeFieldRule("##.##", 1, 99)),
+              "Up to 2 digits before the point and 2 after it, from 1 to 99.");
+    EXPECT_EQ(AcceptedEntryHint(MakeFieldRule("iiiiii", -NoLimit, 50)),
+              "A whole number of up to 6 digits, not greater than 50.");
+    EXPECT_EQ(AcceptedEntryHint(MakeFieldRule("#########", 0)),
+              "A whole number of up to 9 digits, not less than 0.");
+    EXPECT_EQ(AcceptedEntryHint(MakeFieldRule("####.#####")),
+              "Up to 4 digits before the point and 5 after it.");
+}
+
+TEST(PictureMask, WidestTextOfAMask) {
+    EXPECT_EQ(WidestMaskText(ParsePictureMask("####.#####")), "8888.88888");
+    EXPECT_EQ(WidestMaskText(ParsePictureMask("iiiiii")), "888888");
+    EXPECT_EQ(WidestMaskText(ParsePictureMask("##.##")), "88.88");
+}

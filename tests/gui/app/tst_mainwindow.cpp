@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -13,14 +14,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "classic/core/OstrumRules.h"
 #include "core/app/RunCommand.h"
+#include "core/dialogs/LayerTable.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
 #include "gui/app/MainWindow.h"
+#include "gui/app/WallPicture.h"
+#include "gui/dialogs/LayerTableDialog.h"
+#include "gui/dialogs/LayerTableModel.h"
 #include "gui/results/MaxRHWindow.h"
 #include "gui/results/ProfileChartWindow.h"
 #include "gui/run/SolvingWindow.h"
@@ -35,6 +41,15 @@ std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
+
+// Scripted answers that also let a test look at the windows while a message is up.
+struct WatchingPrompts : ScriptedPrompts {
+    Answer Show(MsgKind kind, const std::string& text, MsgButtons buttons) override {
+        if (OnShow) OnShow(text);
+        return ScriptedPrompts::Show(kind, text, buttons);
+    }
+    std::function<void(const std::string&)> OnShow;
+};
 
 // The program started in a fresh working folder that holds the small climate file as
 // CANADA.CLI; the working directory is put back afterwards.
@@ -70,7 +85,7 @@ struct App {
     TempDir dir;
     QString saved;
     Session s;
-    ScriptedPrompts prompts;
+    WatchingPrompts prompts;
     std::unique_ptr<MainWindow> form;
     int stepAtStop = -1;
 };
@@ -94,6 +109,11 @@ private slots:
     void decisionsAfterARun();
     void missingClimateFileStartsNoRun();
     void resetCalculation();
+    void chartMenusAreOffDuringARun();
+    void pictureShowsTheCase();
+    void outputFileMessageNamesTheFullPath();
+    void rhStopIsSaidInTheMaxRHWindow_data();
+    void rhStopIsSaidInTheMaxRHWindow();
 };
 
 void TestMainWindow::startUpState() {
@@ -494,6 +514,115 @@ void TestMainWindow::resetCalculation() {
     QCOMPARE(app.prompts.Messages.size(), size_t(2));
     const std::string te2 = ReadAll(app.Output(".TE2"));
     QCOMPARE(std::count(te2.begin(), te2.end(), '\n'), std::ptrdiff_t(6 + 11));
+}
+
+void TestMainWindow::chartMenusAreOffDuringARun() {
+    App app;
+    MainWindow& f = *app.form;
+    int watched = 0, enabledDuringRun = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!app.s.Run.RunActive) return;
+        ++watched;
+        if (f.profileChart->menuBar()->isEnabled()) ++enabledDuringRun;
+    });
+    watch.start(0);
+    f.solveA->trigger();
+    watch.stop();
+    QVERIFY(watched > 0);
+    QCOMPARE(enabledDuringRun, 0);
+    QVERIFY(f.profileChart->menuBar()->isEnabled());
+}
+
+void TestMainWindow::pictureShowsTheCase() {
+    App app;
+    MainWindow& f = *app.form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QImage defaults = f.picture->grab().toImage();
+
+    // A thicker layer through the mesh and material dialog: the picture follows.
+    QTimer editor;
+    QObject::connect(&editor, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<LayerTableDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        editor.stop();
+        dialog->Model()->setData(dialog->Model()->index(0, ColLength), 0.02, Qt::EditRole);
+        dialog->BitBtn2->click();
+    });
+    editor.start(10);
+    f.MoistureData1->trigger();
+    QCOMPARE(app.s.Input.Layer[1].Length, 0.02);
+    const QImage thinner = f.picture->grab().toImage();
+    QVERIFY(thinner != defaults);
+
+    // New brings the default case back, and its picture.
+    app.prompts.Answers.push_back(Answer::No); // "Save current data?"
+    f.New1->trigger();
+    QCOMPARE(app.s.Input.Layer[1].Length, 0.1);
+    QCOMPARE(f.picture->grab().toImage(), defaults);
+}
+
+void TestMainWindow::outputFileMessageNamesTheFullPath() {
+    App app;
+    MainWindow& f = *app.form;
+    f.solveA->trigger();
+    QCOMPARE(f.solvingWindow->Done->text(), QStringLiteral("100 %"));
+    // A folder where the TE2 file should go: the next fresh start cannot create it.
+    std::filesystem::remove(app.Output(".TE2"));
+    std::filesystem::create_directory(app.Output(".TE2"));
+    QString doneAtMessage, iterAtMessage;
+    app.prompts.OnShow = [&](const std::string& text) {
+        if (text.rfind("Output file", 0) != 0) return;
+        doneAtMessage = f.solvingWindow->Done->text();
+        iterAtMessage = f.solvingWindow->Iter->text();
+    };
+    app.prompts.Answers.push_back(Answer::Yes); // "Simulation is finished. ..."
+    f.solveA->trigger();
+    const std::string folder = std::filesystem::current_path().string();
+    QCOMPARE(app.prompts.Texts().back(),
+             "Output file " + folder + "/DEFAULT.TE2 cannot be created. The run does not start.");
+    QCOMPARE(doneAtMessage, QStringLiteral("0 %"));
+    QCOMPARE(iterAtMessage, QStringLiteral("0"));
+}
+
+void TestMainWindow::rhStopIsSaidInTheMaxRHWindow_data() {
+    QTest::addColumn<bool>("tracked");
+    QTest::newRow("max RH shown") << true;
+    QTest::newRow("max RH not shown") << false;
+}
+
+void TestMainWindow::rhStopIsSaidInTheMaxRHWindow() {
+    QFETCH(bool, tracked);
+    App app;
+    MainWindow& f = *app.form;
+    // A layer at capillary saturation passes RH 99.9 % in the first step.
+    app.s.Input.Layer[1].Wstart = app.s.Input.Layer[1].W2;
+    f.StopcalculationifRH->trigger();
+    if (!tracked) f.WarncalculationifRH->trigger();
+    QVERIFY(app.s.State.StopAtRH100);
+    QCOMPARE(app.s.State.ShowMaxRH, tracked);
+    f.solveA->trigger();
+    QVERIFY(app.s.State.SimulationTime < app.s.Input.Stoptime);
+    QVERIFY(app.prompts.Messages.empty()); // no box
+    QVERIFY(f.maxRHWindow->isVisible());
+    QVERIFY(!f.maxRHWindow->stopLine->isHidden());
+    const QString line = f.maxRHWindow->stopLine->text();
+    QVERIFY2(line.startsWith(QStringLiteral("Stopped: RH above 99.9 % at t=0 days (0 h), x=0.0")),
+             qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral(" m (layer 1)")), qPrintable(line));
+    if (tracked)
+        QCOMPARE(line, QStringLiteral("Stopped: RH above 99.9 % at t=0 days (0 h), x=0.01 m (layer 1)"));
+    // The line fits the window.
+    QTRY_VERIFY(f.maxRHWindow->stopLine->sizeHint().width() <= f.maxRHWindow->stopLine->width());
+
+    // A run stopped with the Stop button says nothing of the kind; a fresh start clears the line.
+    app.s.Input.Layer[1].Wstart = app.s.Input.Layer[1].W1;
+    app.prompts.Answers.push_back(Answer::Yes); // "Input data might have been changed. ..."
+    app.s.State.InputChangedSinceRun = true;
+    app.StopAt(86400);
+    f.solveA->trigger();
+    QVERIFY(f.maxRHWindow->stopLine->isHidden());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,9 +1,11 @@
 // The mesh and material table: the grid typed into, Enter's wrap-around, the close check, the
 // display units and the material list.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -59,6 +61,13 @@ private slots:
     void badMaterialLineChangesNothing();
     void materialListFile_data();
     void materialListFile();
+    void decimalCommaInCells_data();
+    void decimalCommaInCells();
+    void refusedKeyIsShownAtTheCell();
+    void typedMaterialNameReplacesTheOld_data();
+    void typedMaterialNameReplacesTheOld();
+    void widestValuesFitTheirColumns();
+    void materialListIsAsWideAsItsLongestLine();
 };
 
 void TestLayerTableDialog::headingsAndDisplayUnits() {
@@ -318,6 +327,145 @@ void TestLayerTableDialog::materialListFile() {
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(QString::fromStdString(t.prompts.Texts().back()),
              QString("Six values are needed. Check file with materials."));
+}
+
+void TestLayerTableDialog::decimalCommaInCells_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("length with a comma") << int(ColLength) << "0,25"
+                                         << "0,25" << false;
+    QTest::newRow("w2 with a comma") << int(ColW2) << "180,5"
+                                     << "180.5" << false;
+    QTest::newRow("a second comma") << int(ColLength) << "0,2,5"
+                                    << "0.25" << true;
+    QTest::newRow("a point after a comma") << int(ColPhi) << "8,5.1"
+                                           << "8.51" << true;
+}
+
+void TestLayerTableDialog::decimalCommaInCells() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, refused);
+    Table t(2);
+    t.form->show();
+    auto* editor = qobject_cast<NumericField*>(t.TypeIntoCell(1, column, typed));
+    QVERIFY(editor);
+    // The comma goes in as the point; the data set holds the number.
+    QCOMPARE(editor->text(), QString(shown).replace(',', '.'));
+    QCOMPARE(editor->ShowsRefusal(), refused);
+    QTest::keyClick(editor, Qt::Key_Return);
+    const double expected = QString(shown).replace(',', '.').toDouble();
+    QTRY_COMPARE(LayerCellValue(t.s.Input.Layer[1], column), expected);
+}
+
+void TestLayerTableDialog::refusedKeyIsShownAtTheCell() {
+    Table t(1);
+    t.form->show();
+    auto* editor = qobject_cast<NumericField*>(t.TypeIntoCell(1, ColPhi, "10"));
+    QVERIFY(editor);
+    QVERIFY(!editor->ShowsRefusal());
+    QTest::keyClick(editor, '0'); // a third digit before the point: "##.##" refuses it
+    QCOMPARE(editor->text(), QString("10"));
+    QVERIFY(editor->ShowsRefusal());
+    // The hint stays after the key has been let go.
+    QTest::qWait(50);
+    QCOMPARE(editor->RefusalHint(), QString("Up to 2 digits before the point and 2 after it, from 1 to 99."));
+    auto* hint = t.form->findChild<QLabel*>("RefusalHint");
+    QVERIFY(hint && hint->isVisible());
+    QCOMPARE(hint->mapTo(t.form.get(), QPoint(0, 0)).y(),
+             editor->mapTo(t.form.get(), QPoint(0, editor->height() + 1)).y());
+    // The red frame is drawn over the field.
+    QImage image(editor->size(), QImage::Format_ARGB32);
+    editor->render(&image);
+    QCOMPARE(QColor(image.pixel(1, editor->height() / 2)), QColor(Qt::red));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->ShowsRefusal(), 4000);
+    QVERIFY(editor->RefusalHint().isEmpty());
+    // Refused again and the edit ended at once: the hint goes with the cell's editor.
+    QTest::keyClick(editor, 'x');
+    QVERIFY(!editor->RefusalHint().isEmpty());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!t.grid->Delegate()->OpenEditor());
+    QTRY_VERIFY(!t.form->findChild<QLabel*>("RefusalHint"));
+}
+
+void TestLayerTableDialog::typedMaterialNameReplacesTheOld_data() {
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("typing on the current cell") << false;
+    QTest::newRow("double-click, then typing") << true;
+}
+
+void TestLayerTableDialog::typedMaterialNameReplacesTheOld() {
+    QFETCH(bool, doubleClick);
+    Table t(2);
+    t.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(t.form.get()));
+    const QModelIndex cell = t.Cell(2, ColMaterial);
+    const QPoint centre = t.grid->visualRect(cell).center();
+    QTest::mouseClick(t.grid->viewport(), Qt::LeftButton, {}, centre);
+    QCOMPARE(t.grid->currentIndex(), cell);
+    if (doubleClick) {
+        QTest::mouseDClick(t.grid->viewport(), Qt::LeftButton, {}, centre);
+        QVERIFY(t.grid->Delegate()->OpenEditor());
+        QTest::keyClicks(QApplication::focusWidget(), "My insulation");
+    } else {
+        QTest::keyClick(t.grid, 'M');
+        QVERIFY(t.grid->Delegate()->OpenEditor());
+        QTest::keyClicks(QApplication::focusWidget(), "y insulation");
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!t.grid->Delegate()->OpenEditor());
+    QCOMPARE(t.s.Input.Layer[2].MaterialName.Text, std::string("My insulation"));
+}
+
+void TestLayerTableDialog::widestValuesFitTheirColumns() {
+    Table t(2);
+    // A clay brick: w2 and w(start) of 180 kg/m3.
+    t.s.Input.Layer[1].W2 = 180;
+    t.s.Input.Layer[1].Wstart = 180;
+    t.s.Input.Layer[2].Length = 1234.56789;
+    t.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(t.form.get()));
+    const QFontMetrics fm(t.grid->font());
+    const int margin = 2 * (t.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t.grid) + 1);
+    for (int column = ColLength; column <= ColTstart; ++column) {
+        const LayerTableColumn& c = LayerTableColumns()[column];
+        if (c.Kind != LayerColumnKind::Real && c.Kind != LayerColumnKind::Integer) continue;
+        QVERIFY2(fm.horizontalAdvance(QString::fromStdString(WidestMaskText(c.Rule.Mask))) + margin <=
+                     t.grid->columnWidth(column),
+                 c.Heading);
+        for (int layer : {1, 2})
+            QVERIFY2(fm.horizontalAdvance(t.Text(layer, column)) + margin <= t.grid->columnWidth(column),
+                     qPrintable(t.Text(layer, column)));
+    }
+    QCOMPARE(t.Text(1, ColW2), QString("180.00000"));
+    // The dialog has grown to show every column (the screen permitting).
+    const int screenWidth = t.form->screen()->availableGeometry().width();
+    QCOMPARE(t.form->width(), std::min(screenWidth, std::max(850, t.grid->ContentWidth())));
+    QVERIFY(t.grid->horizontalScrollBar()->maximum() == 0 || t.form->width() == screenWidth);
+}
+
+void TestLayerTableDialog::materialListIsAsWideAsItsLongestLine() {
+    const char* const longLine = "Wood fibre insulation board, density 160 kg/m3, EU 20 90 2 300 0.04 0.4";
+    const std::string file = std::string(MaterialFile) + longLine + "\r\n";
+    Table t(1, file.c_str());
+    t.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(t.form.get()));
+    t.grid->setCurrentIndex(t.Cell(1, ColMaterial));
+    t.grid->edit(t.Cell(1, ColMaterial));
+    auto* combo = qobject_cast<QComboBox*>(t.grid->Delegate()->OpenEditor());
+    QVERIFY(combo);
+    combo->showPopup();
+    QWidget* popup = combo->view()->window();
+    QTRY_VERIFY(popup->isVisible());
+    const int longest = QFontMetrics(combo->view()->font()).horizontalAdvance(QString::fromLatin1(longLine));
+    QVERIFY(longest > t.grid->columnWidth(ColMaterial));
+    QVERIFY2(combo->view()->viewport()->width() >= longest,
+             qPrintable(QString("%1 < %2").arg(combo->view()->viewport()->width()).arg(longest)));
+    QVERIFY(popup->width() <= combo->screen()->availableGeometry().width());
+    combo->hidePopup();
 }
 
 QTEST_MAIN(TestLayerTableDialog)

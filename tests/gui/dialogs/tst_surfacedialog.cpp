@@ -67,10 +67,14 @@ void TestSurfaceDialog::maskAndRange_data() {
                                             << "-0.2"
                                             << "0.2"
                                             << "";
-    QTest::newRow("decimal comma refused") << "OvcNumericField2"
-                                           << "0,2"
-                                           << "02"
-                                           << "";
+    QTest::newRow("decimal comma is the point") << "OvcNumericField2"
+                                                << "0,2"
+                                                << "0.2"
+                                                << "";
+    QTest::newRow("a second separator refused") << "OvcNumericField2"
+                                                << "0,1,2"
+                                                << "0.12"
+                                                << "";
     QTest::newRow("vapour resistance is whole") << "OvcNumericField5"
                                                 << "75.5"
                                                 << "755"

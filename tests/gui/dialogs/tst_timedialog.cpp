@@ -24,6 +24,8 @@ private slots:
     void unitChangeWritesBack();
     void startMustPrecedeStop();
     void noTitleBarButtons();
+    void decimalComma_data();
+    void decimalComma();
 };
 
 void TestTimeDialog::unitsAndTheirMasks() {
@@ -97,6 +99,41 @@ void TestTimeDialog::noTitleBarButtons() {
     QVERIFY(!(form.windowFlags() & Qt::WindowSystemMenuHint));
     QCOMPARE(form.okbtn->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(form.windowTitle(), QString("Simulation and print time"));
+}
+
+void TestTimeDialog::decimalComma_data() {
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<double>("stoptime");
+    QTest::newRow("days") << 0 << "10,5"
+                          << "10.5" << false << 907200.0;
+    QTest::newRow("hours") << 1 << "0,024"
+                           << "0.024" << false << 86.4;
+    QTest::newRow("a second comma") << 1 << "1,5,5"
+                                    << "1.55" << true << 5580.0;
+    // Whole seconds: the separator is refused where it can be seen, not dropped unnoticed.
+    QTest::newRow("seconds") << 2 << "0,024"
+                             << "0024" << true << 24.0;
+}
+
+void TestTimeDialog::decimalComma() {
+    QFETCH(int, unit);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, refused);
+    QFETCH(double, stoptime);
+    DialogFixture f;
+    TimeDialog form(f.s, f.prompts);
+    form.show();
+    form.RadioGroup1->Item(unit)->click();
+    TypeInto(form.L_stoptime, typed);
+    QCOMPARE(form.L_stoptime->text(), shown);
+    QCOMPARE(form.L_stoptime->ShowsRefusal(), refused);
+    form.okbtn->click();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(f.s.Input.Stoptime, stoptime);
 }
 
 QTEST_MAIN(TestTimeDialog)

@@ -5,12 +5,17 @@
 #include <QDir>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
 
+#include <cmath>
 #include <filesystem>
 
 #include "core/engine/Mesh.h"
@@ -18,6 +23,7 @@
 #include "core/model/Defaults.h"
 #include "gui/results/MaxRHWindow.h"
 #include "gui/results/ProfileChartWindow.h"
+#include "gui/results/WindowPlacement.h"
 #include "gui/run/SolvingWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -59,6 +65,16 @@ private slots:
     void maxRHWindowTexts();
     void solvingWindow();
     void solvingWindowRunsWhenActivated();
+    void legendKeepsOneEntryPerCurve();
+    void fixedScaleGivesTheSameTicksEveryTime();
+    void legendSwatchesShowTheMarkerColours();
+    void valueListStaysInTheChart();
+    void thinConstructionGetsFiveToTenLabels_data();
+    void thinConstructionGetsFiveToTenLabels();
+    void menusAreOffDuringARun();
+    void maxRHWindowOpensBesideTheChart();
+    void placeBeside_data();
+    void placeBeside();
 };
 
 void TestResultWindows::chartCurvesAndTitles() {
@@ -288,6 +304,178 @@ void TestResultWindows::solvingWindowRunsWhenActivated() {
     QVERIFY(f.Timer1->isActive());
     QTRY_VERIFY(!f.isVisible()); // Timer1 closes the window
     QVERIFY(std::filesystem::file_size(dir.Path() / "DEFAULT.TE2") > 0);
+}
+
+void TestResultWindows::legendKeepsOneEntryPerCurve() {
+    Session s(KeltraRules());
+    TwoLayers(s);
+    ProfileChartWindow chart(s, nullptr);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.UpdateProfileChart();
+    for (int i = 0; i < 3; ++i)
+        for (QAction* a : {chart.ShowTemperatures1, chart.ShowRH1, chart.ShowTemperatures1, chart.ShowRH1})
+            a->trigger();
+    chart.UpdateProfileChart(); // as a later run does
+    QStringList shown;
+    for (QLegendMarker* m : chart.Chart1->legend()->markers())
+        if (m->isVisible()) shown << m->label();
+    QCOMPARE(shown, QStringList({"Temp (°C)", "RH (%)", QString::fromUtf8("v (g/m³)")}));
+}
+
+void TestResultWindows::fixedScaleGivesTheSameTicksEveryTime() {
+    Session s(KeltraRules());
+    TwoLayers(s);
+    s.Solver.Temperature[3] = 55; // scaled to the data, the axes take other tick counts
+    ProfileChartWindow chart(s, nullptr);
+    chart.UpdateProfileChart();
+    auto ticks = [&] {
+        return QList<double>{
+            chart.LeftAxis->min(),  chart.LeftAxis->max(),  double(chart.LeftAxis->tickCount()),
+            chart.RightAxis->min(), chart.RightAxis->max(), double(chart.RightAxis->tickCount())};
+    };
+    const QList<double> fixed = ticks();
+    QCOMPARE(fixed, QList<double>({-10, 30, 5, 0, 100, 5}));
+    for (int i = 0; i < 3; ++i) {
+        chart.Usefixedscale1->trigger();
+        QVERIFY(ticks() != fixed);
+        chart.Usefixedscale1->trigger();
+        QCOMPARE(ticks(), fixed);
+    }
+}
+
+void TestResultWindows::legendSwatchesShowTheMarkerColours() {
+    Session s(KeltraRules());
+    TwoLayers(s);
+    ProfileChartWindow chart(s, nullptr);
+    chart.UpdateProfileChart();
+    const struct {
+        QLineSeries* series;
+        QColor colour;
+    } rows[] = {{chart.Series1, Qt::red}, {chart.Series2, Qt::blue}, {chart.Series3, QColor(0, 128, 64)}};
+    for (const auto& r : rows) {
+        const auto markers = chart.Chart1->legend()->markers(r.series);
+        QCOMPARE(markers.size(), 1);
+        QCOMPARE(markers[0]->brush().color(), r.colour);
+    }
+    // Hiding and showing the curve keeps the swatch.
+    chart.Showv1->trigger();
+    chart.Showv1->trigger();
+    QCOMPARE(chart.Chart1->legend()->markers(chart.Series3)[0]->brush().color(), QColor(0, 128, 64));
+}
+
+void TestResultWindows::valueListStaysInTheChart() {
+    Session s(KeltraRules());
+    SetDefaults(s.Input, s.State, s.Rules);
+    s.Input.NumLayers = 2;
+    s.Input.Layer[1].Cells = 50;
+    s.Input.Layer[2] = s.Input.Layer[1];
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State); // 100 cells: 102 values
+    ProfileChartWindow chart(s, nullptr);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.UpdateProfileChart();
+    chart.Showbaseloadvalues1->trigger();
+    QCoreApplication::processEvents();
+    const QRectF list = chart.valueListRect();
+    QVERIFY(!list.isEmpty());
+    const QRectF scene = chart.Chart1->mapRectToScene(chart.Chart1->rect());
+    QVERIFY2(
+        scene.contains(list),
+        qPrintable(QString("%1,%2 %3x%4").arg(list.x()).arg(list.y()).arg(list.width()).arg(list.height())));
+    // The plot area leaves room for it.
+    QVERIFY(chart.Chart1->mapRectToScene(chart.Chart1->plotArea()).right() < list.left());
+    // A taller window needs fewer columns.
+    const double narrow = list.width();
+    chart.resize(chart.width(), chart.height() * 2);
+    QCoreApplication::processEvents();
+    QVERIFY(chart.valueListRect().width() < narrow);
+}
+
+void TestResultWindows::thinConstructionGetsFiveToTenLabels_data() {
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::newRow("a 2 mm film and a 10 mm board") << 0.002 << 0.01;
+    QTest::newRow("two 1 mm sheets") << 0.001 << 0.001;
+    QTest::newRow("two layers of 0.1 and 0.05 m") << 0.1 << 0.05;
+    QTest::newRow("a metre of masonry") << 0.9 << 0.1;
+}
+
+void TestResultWindows::thinConstructionGetsFiveToTenLabels() {
+    QFETCH(double, first);
+    QFETCH(double, second);
+    Session s(KeltraRules());
+    TwoLayers(s);
+    s.Input.Layer[1].Length = first;
+    s.Input.Layer[2].Length = second;
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
+    ProfileChartWindow chart(s, nullptr);
+    chart.UpdateProfileChart();
+    const double span = chart.BottomAxis->max() - chart.BottomAxis->min();
+    QVERIFY(qAbs(span - (first + second)) < 1e-12);
+    const double step = chart.BottomAxis->tickInterval();
+    const int labels = int(std::floor(span / step + 1e-9)) + 1;
+    QVERIFY2(labels >= 5 && labels <= 10, qPrintable(QString::number(labels)));
+    // Each label shows its tick's value in full.
+    const QString format = chart.BottomAxis->labelFormat();
+    QCOMPARE(QString::asprintf(qPrintable(format), step).toDouble(), step);
+}
+
+void TestResultWindows::menusAreOffDuringARun() {
+    Session s(KeltraRules());
+    TwoLayers(s);
+    ProfileChartWindow chart(s, nullptr);
+    QVERIFY(chart.menuBar()->isEnabled());
+    chart.setRunning(true);
+    QVERIFY(!chart.menuBar()->isEnabled());
+    for (QAction* a : chart.menuBar()->actions())
+        QVERIFY(!a->menu() || !a->menu()->isEnabled());
+    chart.setRunning(false);
+    QVERIFY(chart.menuBar()->isEnabled());
+}
+
+void TestResultWindows::maxRHWindowOpensBesideTheChart() {
+    Session s(KeltraRules());
+    TwoLayers(s);
+    ProfileChartWindow chart(s, nullptr);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    MaxRHWindow w(s.MaxRH, nullptr);
+    w.setChartWindow(&chart);
+    w.show();
+    QVERIFY(!w.frameGeometry().intersects(chart.frameGeometry()));
+    QVERIFY(chart.screen()->availableGeometry().contains(w.frameGeometry()));
+    // The caption and the three lines show in full with the system font.
+    const QFontMetrics fm(QApplication::font());
+    QVERIFY(w.width() >= fm.horizontalAdvance(w.windowTitle()) + 4 * fm.height());
+    s.MaxRH.MaxRH = 0.9999f;
+    s.MaxRH.MaxRHTime = 31536000 * 5.0f;
+    s.MaxRH.MaxRHPosition = 0.1234567f;
+    s.MaxRH.MaxRHLayer = 20;
+    w.UpdateMaxRHWindow();
+    for (QLabel* label : {w.MaxRHStr, w.atTime, w.atX}) {
+        QVERIFY2(label->geometry().right() < w.width() && label->sizeHint().width() <= label->width(),
+                 qPrintable(label->text()));
+        QVERIFY(label->geometry().bottom() < w.height());
+    }
+}
+
+void TestResultWindows::placeBeside_data() {
+    QTest::addColumn<QRect>("chart");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 1920, 1080);
+    QTest::newRow("room on the right") << QRect(641, 309, 637, 461) << QPoint(1282, 309);
+    QTest::newRow("room on the left only") << QRect(1200, 100, 637, 461) << QPoint(996, 100);
+    QTest::newRow("a chart as wide as the screen") << QRect(0, 50, 1900, 900) << QPoint(1720, 0);
+    QTest::newRow("a chart near the right edge, no side free") << QRect(100, 50, 1800, 900) << QPoint(0, 0);
+    QTest::newRow("a chart near the left edge, no side free") << QRect(20, 50, 1800, 900) << QPoint(1720, 0);
+    QTest::newRow("a chart low on the screen") << QRect(641, 1000, 637, 461) << QPoint(1282, 980);
+}
+
+void TestResultWindows::placeBeside() {
+    QFETCH(QRect, chart);
+    QFETCH(QPoint, place);
+    QCOMPARE(PlaceBeside(chart, QSize(200, 100), QRect(0, 0, 1920, 1080)), place);
 }
 
 QTEST_MAIN(TestResultWindows)
