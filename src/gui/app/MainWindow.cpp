@@ -176,6 +176,12 @@ void MainWindow::createWindows() {
 
     maxRHWindow = new MaxRHWindow(m_s.MaxRH, this);
     climateChart = new ClimateChartWindow(m_s, this);
+    // The climate chart shares the preview and its printer; only the profile chart hands over
+    // its Blue panel.
+    climateChartCommands =
+        new ChartCommands(climateChart->Chart1View, m_prompts, *printPreview, climateChart);
+    climateChartCommands->Connect(climateChart->copy, climateChart->SaveAs1, climateChart->Print1,
+                                  climateChart->PrintSetup1, climateChart->Editchart1);
     maxRHWindow->setChartWindow(profileChart);
 
     SolvingViews views;

@@ -75,6 +75,7 @@ public:
     ProfileChartWindow* profileChart = nullptr;
     PrintPreviewWindow* printPreview = nullptr;
     ChartCommands* profileChartCommands = nullptr;
+    ChartCommands* climateChartCommands = nullptr;
     AboutBox* aboutBox = nullptr;
     TextViewerWindow* textViewer = nullptr;
     QDialog* layersDialog = nullptr;

@@ -152,7 +152,8 @@ ClimateChartWindow::ClimateChartWindow(const Session& s, QWidget* parent)
         units->addAction(a);
         connect(a, &QAction::triggered, this, &ClimateChartWindow::chooseTimeUnit);
     }
-    // Export, printing and the chart editor come with the chart export components.
+
+    // Export, printing and the chart editor stay off until chart commands take them over.
     for (QAction* a : {copy, SaveAs1, Print1, PrintSetup1, Editchart1})
         a->setEnabled(false);
 

@@ -21,6 +21,7 @@
 #include "gui/app/MainWindow.h"
 #include "gui/climate/ClimateChartWindow.h"
 #include "gui/dialogs/LayerTableDialog.h"
+#include "gui/printing/EmfCheck.h"
 #include "gui/results/TextViewerWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -220,6 +221,17 @@ void TestViewCommands::climateChart() {
     QCOMPARE(chart.Series[0]->at(2).x(), 6048000.0 / 2628000);
     QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(!f.climateStatus->isVisible());
+
+    // The chart commands work on the climate chart too: saved as a metafile with its curves.
+    QVERIFY(chart.SaveAs1->isEnabled() && chart.copy->isEnabled() && chart.Print1->isEnabled());
+    const std::string emf = app.dir.File("climate.emf");
+    app.prompts.Files.push_back(emf);
+    chart.SaveAs1->trigger();
+    QFile saved(QString::fromStdString(emf));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const EmfSummary summary = CheckEmf(saved.readAll());
+    QVERIFY2(summary.Errors.isEmpty(), qPrintable(summary.Errors.join('\n')));
+    QVERIFY(summary.Texts.contains(chart.Series[0]->name()));
 
     // Shown again while visible: it keeps its curves, even after the file changed on disk.
     app.dir.Write("CANADA.CLI", "2\r\n0 1 20 0 0 0.004 0.008 0\r\n3600 2 20 0 0 0.004 0.008 0\r\n");
