@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -19,6 +20,8 @@
 #define KELTRA_FILENO fileno
 #endif
 
+#include "CaseRun.h"
+#include "Sweep.h"
 #include "classic/core/OstrumRules.h"
 #include "core/app/CaseRunner.h"
 #include "core/app/RunCommand.h"
@@ -45,6 +48,7 @@ constexpr int Refused = 2;           // usage error, unreadable data file, faili
 constexpr int PrintIntervalExit = 3; // stopped: print interval shorter than four stable steps
 constexpr int ClimateExit = 4;       // the climate data ran out during the run
 constexpr int UnstableExit = 5;      // stopped: the calculation became unstable
+constexpr int SomeCasesFailed = 6;   // sweep, summarize: not every case completed
 constexpr int InterruptedExit = 130; // stopped by Ctrl-C (SIGINT), as shells count it
 
 constexpr const char* Usage =
@@ -53,6 +57,9 @@ constexpr const char* Usage =
     "                            [--stop-at-rh100] [--quiet]\n"
     "  keltra-batch check CASE.DAT... [--climate-dir DIR] [--edition keltra|ostrum] [--quiet]\n"
     "  keltra-batch convert IN.DAT OUT.DAT --edition keltra|ostrum\n"
+    "  keltra-batch sweep TEMPLATE.DAT PARAMS.csv --out DIR [--climate-dir DIR] [--jobs N]\n"
+    "                     [--edition keltra|ostrum] [--emit] [--quiet]\n"
+    "  keltra-batch summarize DIR\n"
     "  keltra-batch --help | --version\n";
 
 constexpr const char* Help =
@@ -62,6 +69,10 @@ constexpr const char* Help =
     "         output files (OutputName.MOI .TEM .TE2 .RH .GIA .BND) into the output folder.\n"
     "check    Only reads each data file and makes the preparation checks.\n"
     "convert  Reads a data file of either edition and writes it in the chosen edition's format.\n"
+    "sweep    Runs the template once per row of PARAMS.csv, each case in DIR/<name>/, and writes\n"
+    "         DIR/summary.csv; with --emit only writes the cases and DIR/cases.txt, one run\n"
+    "         command per case for GNU parallel or a job array.\n"
+    "summarize  Writes DIR/summary.csv from the finished case folders of a sweep.\n"
     "\n"
     "Options:\n"
     "  --climate-dir DIR  folder of the climate file (default: the current directory)\n"
@@ -70,6 +81,8 @@ constexpr const char* Help =
     "  --edition NAME     keltra (default) or ostrum, the classic edition's model and formats\n"
     "  --stop-at-rh100    stop the run after the step in which a cell exceeds 99.9 % RH\n"
     "  --quiet            no progress bar and no summary\n"
+    "  --jobs N           sweep: cases run at a time (default: the number of cores)\n"
+    "  --record FILE      run: also write the case's result row (a sweep's result.csv)\n"
     "\n"
     "Messages go to standard error. Ctrl-C stops a run after its current step, with the final\n"
     "print-out, as the Stop button does.\n"
@@ -84,6 +97,7 @@ constexpr const char* Help =
     "  4    the climate data ran out during the run; the run went on with the last climate\n"
     "       values to the stop time, so its results are not to be trusted\n"
     "  5    stopped: the calculation became unstable\n"
+    "  6    sweep, summarize: not every case completed (see DIR/summary.csv)\n"
     "  130  stopped by Ctrl-C\n";
 
 struct Options {
@@ -95,6 +109,9 @@ struct Options {
     bool EditionGiven = false;
     bool StopAtRH100 = false;
     bool Quiet = false;
+    std::optional<std::string> Record;
+    std::optional<int> Jobs;
+    bool Emit = false;
 };
 
 // Ctrl-C asks the run to stop after its step, as the Stop button does; a second one ends the
@@ -294,6 +311,62 @@ int RunCase(const Options& o) {
     return ExitStatus(outcome);
 }
 
+// A run that also leaves its result row, as an emitted sweep case does.
+int RunRecorded(const Options& o) {
+    BatchPrompts prompts(FileNamePart(o.Files[0]) + ": ");
+    const CaseJob job{Absolute(o.Files[0]),
+                      o.ClimateDir ? AbsoluteFolder(*o.ClimateDir) : WorkingDirectoryPath(),
+                      AbsoluteFolder(o.OutDir.value_or(".")), o.StopAtRH100};
+    std::signal(SIGINT, Interrupt);
+    const CaseResult result = RunCaseJob(job, RulesOf(o.Edition), prompts, [] { return interrupted != 0; });
+    std::signal(SIGINT, SIG_DFL);
+    prompts.Summarise();
+    if (!WriteTextFile(*o.Record, CaseResultTable(result))) {
+        std::fprintf(stderr, "keltra-batch: %s could not be written.\n", o.Record->c_str());
+        return Failure;
+    }
+    return result.Outcome ? ExitStatus(*result.Outcome) : Refused;
+}
+
+int Sweep(const Options& o, const std::string& program) {
+    SweepOptions so;
+    so.TemplateFile = Absolute(o.Files[0]);
+    so.TableFile = o.Files[1];
+    so.OutDir = *o.OutDir;
+    so.ClimateFolder = o.ClimateDir ? AbsoluteFolder(*o.ClimateDir) : WorkingDirectoryPath();
+    so.Edition = o.Edition;
+    so.Jobs = o.Jobs.value_or(int(std::max(1u, std::thread::hardware_concurrency())));
+    so.Emit = o.Emit;
+    so.Program = program.find('/') == std::string::npos ? program : Absolute(program);
+    so.Progress = !o.Quiet && KELTRA_ISATTY(KELTRA_FILENO(stderr)) ? stderr : nullptr;
+    so.Stop = [] { return interrupted != 0; };
+    std::signal(SIGINT, Interrupt);
+    const SweepReport report = RunSweep(so, RulesOf(o.Edition));
+    std::signal(SIGINT, SIG_DFL);
+    if (!report.Error.empty()) {
+        std::fprintf(stderr, "keltra-batch: %s\n", report.Error.c_str());
+        return Refused;
+    }
+    if (!o.Quiet && o.Emit)
+        std::fprintf(stderr, "%d cases written to %s, their commands in cases.txt\n", report.Cases,
+                     o.OutDir->c_str());
+    else if (!o.Quiet)
+        std::fprintf(stderr, "%d of %d cases completed; summary.csv in %s\n", report.Cases - report.Failed,
+                     report.Cases, o.OutDir->c_str());
+    return o.Emit || report.Failed == 0 ? Success : SomeCasesFailed;
+}
+
+int Summarize(const Options& o) {
+    const SweepReport report = SummarizeSweep(AbsoluteFolder(o.Files[0]));
+    if (!report.Error.empty()) {
+        std::fprintf(stderr, "keltra-batch: %s\n", report.Error.c_str());
+        return Refused;
+    }
+    if (!o.Quiet)
+        std::fprintf(stderr, "%d of %d cases completed\n", report.Cases - report.Failed, report.Cases);
+    return report.Failed == 0 ? Success : SomeCasesFailed;
+}
+
 int CheckCases(const Options& o) {
     std::vector<std::string> cases;
     for (const auto& f : o.Files)
@@ -370,7 +443,19 @@ int main(int argc, char** argv) {
             std::printf("keltra-batch %s\n", KELTRA_VERSION);
             return Success;
         }
-        if (a == "--climate-dir" || a == "--out" || a == "--edition") {
+        if (a == "--record" || a == "--jobs") {
+            const auto v = value();
+            if (!v) return UsageError(a + " needs a value");
+            const auto jobs = ParseInteger(*v);
+            if (a == "--record")
+                o.Record = *v;
+            else if (!jobs || *jobs < 1)
+                return UsageError("--jobs needs a number of at least 1");
+            else
+                o.Jobs = *jobs;
+        } else if (a == "--emit") {
+            o.Emit = true;
+        } else if (a == "--climate-dir" || a == "--out" || a == "--edition") {
             const auto v = value();
             if (!v) return UsageError(a + " needs a value");
             if (a == "--climate-dir")
@@ -397,7 +482,8 @@ int main(int argc, char** argv) {
 
     if (o.Command == "run") {
         if (o.Files.size() != 1) return UsageError("run takes exactly one data file");
-        return RunCase(o);
+        if (o.Jobs || o.Emit) return UsageError("run takes no --jobs and no --emit");
+        return o.Record ? RunRecorded(o) : RunCase(o);
     }
     if (o.Command == "check") {
         if (o.Files.empty()) return UsageError("check needs at least one data file");
@@ -409,6 +495,16 @@ int main(int argc, char** argv) {
         if (!o.EditionGiven) return UsageError("convert needs --edition keltra|ostrum");
         if (o.ClimateDir || o.OutDir || o.StopAtRH100) return UsageError("convert takes only --edition");
         return Convert(o);
+    }
+    if (o.Command == "sweep") {
+        if (o.Files.size() != 2) return UsageError("sweep takes a template data file and a parameter table");
+        if (!o.OutDir) return UsageError("sweep needs --out DIR");
+        if (o.Record || o.StopAtRH100) return UsageError("sweep takes no --record and no --stop-at-rh100");
+        return Sweep(o, argv[0]);
+    }
+    if (o.Command == "summarize") {
+        if (o.Files.size() != 1) return UsageError("summarize takes the folder of a sweep");
+        return Summarize(o);
     }
     return UsageError(o.Command.empty() ? "no command given" : "unknown command " + o.Command);
 }

@@ -1,0 +1,275 @@
+#include "Sweep.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "CaseRun.h"
+#include "CsvTable.h"
+#include "SweepPlan.h"
+#include "core/app/CaseRunner.h"
+#include "core/engine/Session.h"
+#include "core/model/DataFile.h"
+#include "core/text/NumberText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* ResultFile = "result.csv";
+
+// Keeps the messages of a case; questions get the batch answers (No, Cancel).
+class QuietPrompts : public UserPrompts {
+public:
+    Answer Show(MsgKind, const std::string& text, MsgButtons buttons) override {
+        if (Texts.size() < 20) Texts.push_back(text);
+        return buttons == MsgButtons::Ok      ? Answer::Ok
+               : buttons == MsgButtons::YesNo ? Answer::No
+                                              : Answer::Cancel;
+    }
+    std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
+    std::vector<std::string> Texts;
+};
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return std::nullopt;
+    std::string text;
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        text.append(buf, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok ? std::optional<std::string>(text) : std::nullopt;
+}
+
+std::string Folder(const std::string& path) {
+    std::string p = path;
+    if (p.empty() || p.back() != '/') p += '/';
+    return p;
+}
+
+// A word for the shell, in single quotes unless it needs none.
+std::string ShellWord(const std::string& word) {
+    const bool plain =
+        !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                "0123456789_./-=:+,") == std::string::npos;
+    if (plain) return word;
+    std::string out = "'";
+    for (char c : word)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string Clock(double seconds) {
+    const long s = long(seconds + 0.5);
+    const std::string mm = std::to_string(s / 60 % 60), ss = std::to_string(s % 60);
+    return (s >= 3600 ? std::to_string(s / 3600) + ":" + (mm.size() < 2 ? "0" : "") + mm : mm) + ":" +
+           (ss.size() < 2 ? "0" : "") + ss;
+}
+
+// Cases done of all, elapsed and estimated remaining time.
+void DrawProgress(std::FILE* out, int done, int total, double elapsed) {
+    const int width = 30;
+    const int filled = total > 0 ? done * width / total : width;
+    std::string line = "\r[" + std::string(std::size_t(filled), '#') +
+                       std::string(std::size_t(width - filled), ' ') + "] " + std::to_string(done) + "/" +
+                       std::to_string(total) + " cases, " + Clock(elapsed) + " elapsed";
+    if (done > 0 && done < total) line += ", about " + Clock(elapsed / done * (total - done)) + " remaining";
+    std::fprintf(out, "%s   ", line.c_str());
+    std::fflush(out);
+}
+
+} // namespace
+
+SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
+    SweepReport report;
+    // The template, read as `run` reads a data file (a missing climate file does not matter:
+    // the table may name one).
+    Session templ(rules);
+    templ.State.ProgramDirectory = o.ClimateFolder;
+    templ.State.WorkingFolder = o.ClimateFolder;
+    QuietPrompts templMessages;
+    if (!OpenCase(templ, o.TemplateFile, templMessages)) {
+        report.Error = "the template " + o.TemplateFile + " cannot be read";
+        for (const auto& t : templMessages.Texts)
+            report.Error += ": " + t;
+        return report;
+    }
+    const auto table = ReadTextFile(o.TableFile);
+    if (!table) {
+        report.Error = "the parameter table " + o.TableFile + " cannot be read";
+        return report;
+    }
+    auto plan = PlanSweep(templ.Input, rules, *table, report.Error);
+    if (!plan) return report;
+
+    const std::string dir = Folder(fs::absolute(o.OutDir).lexically_normal().string());
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) {
+        report.Error = "the folder " + dir + " cannot be created";
+        return report;
+    }
+    // Each case's folder with its data file; results of an earlier sweep into the same folder go.
+    for (PlannedCase& c : plan->Cases) {
+        if (!c.Problem.empty()) continue;
+        const std::string folder = dir + c.Name + "/";
+        fs::create_directories(folder, ec);
+        fs::remove(folder + ResultFile, ec);
+        if (!WriteInputDataFile(c.Input, rules, folder + c.Name + ".DAT"))
+            c.Problem = "the data file " + folder + c.Name + ".DAT cannot be written";
+    }
+    std::vector<std::string> header = {"row", "name"};
+    header.insert(header.end(), plan->Columns.begin(), plan->Columns.end());
+    header.push_back("problem");
+    std::string listing = CsvLine(header);
+    for (const PlannedCase& c : plan->Cases) {
+        std::vector<std::string> row = {std::to_string(c.Row), c.Name};
+        row.insert(row.end(), c.Values.begin(), c.Values.end());
+        row.push_back(c.Problem);
+        listing += CsvLine(row);
+    }
+    fs::remove(dir + "summary.csv", ec);
+    if (!WriteTextFile(dir + "sweep.csv", listing)) {
+        report.Error = "the file " + dir + "sweep.csv cannot be written";
+        return report;
+    }
+
+    std::vector<const PlannedCase*> runnable;
+    for (const PlannedCase& c : plan->Cases)
+        if (c.Problem.empty()) runnable.push_back(&c);
+    const auto jobOf = [&](const PlannedCase& c) {
+        return CaseJob{dir + c.Name + "/" + c.Name + ".DAT", o.ClimateFolder, dir + c.Name + "/"};
+    };
+
+    if (o.Emit) {
+        std::string lines;
+        for (const PlannedCase* c : runnable) {
+            const CaseJob job = jobOf(*c);
+            lines += ShellWord(o.Program) + " run " + ShellWord(job.DataFile) + " --climate-dir " +
+                     ShellWord(job.ClimateFolder) + " --out " + ShellWord(job.OutFolder) + " --edition " +
+                     o.Edition + " --quiet --record " + ShellWord(job.OutFolder + ResultFile) + "\n";
+        }
+        if (!WriteTextFile(dir + "cases.txt", lines)) {
+            report.Error = "the file " + dir + "cases.txt cannot be written";
+            return report;
+        }
+        report.Cases = int(plan->Cases.size());
+        return report;
+    }
+
+    // Each thread takes the next case until none is left; every case has its own session.
+    std::atomic<std::size_t> next{0};
+    std::mutex progressLock;
+    int done = 0;
+    const auto started = std::chrono::steady_clock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    if (o.Progress) DrawProgress(o.Progress, 0, int(runnable.size()), 0);
+    const auto work = [&] {
+        for (std::size_t i = next++; i < runnable.size(); i = next++) {
+            if (o.Stop && o.Stop()) break;
+            const CaseJob job = jobOf(*runnable[i]);
+            QuietPrompts prompts;
+            const CaseResult result = RunCaseJob(job, rules, prompts, o.Stop);
+            WriteTextFile(job.OutFolder + ResultFile, CaseResultTable(result));
+            const std::lock_guard<std::mutex> lock(progressLock);
+            ++done;
+            if (o.Progress) DrawProgress(o.Progress, done, int(runnable.size()), elapsed());
+        }
+    };
+    const int threads = std::max(1, std::min<int>(o.Jobs, int(runnable.size())));
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (auto& t : pool)
+        t.join();
+    if (o.Progress) std::fputc('\n', o.Progress);
+    return SummarizeSweep(dir);
+}
+
+SweepReport SummarizeSweep(const std::string& dirPath) {
+    SweepReport report;
+    const std::string dir = Folder(dirPath);
+    const auto listing = ReadTextFile(dir + "sweep.csv");
+    if (!listing) {
+        report.Error = "the folder " + dir + " holds no sweep (sweep.csv is missing)";
+        return report;
+    }
+    const CsvTable cases = ParseCsv(*listing);
+    if (!cases.Error.empty() || cases.Rows.empty() || cases.Rows.front().Cells.size() < 3) {
+        report.Error = dir + "sweep.csv is damaged";
+        return report;
+    }
+    const std::vector<std::string>& head = cases.Rows.front().Cells;
+    const std::size_t problemColumn = head.size() - 1;
+
+    // Each case's result fields by name; the layer columns reach as far as the deepest case.
+    std::vector<std::vector<std::pair<std::string, std::string>>> results;
+    std::size_t layers = 0;
+    for (std::size_t r = 1; r < cases.Rows.size(); ++r) {
+        const std::vector<std::string>& row = cases.Rows[r].Cells;
+        std::vector<std::pair<std::string, std::string>> fields;
+        if (row.size() != head.size()) {
+            report.Error = dir + "sweep.csv is damaged";
+            return report;
+        }
+        if (!row[problemColumn].empty()) {
+            fields = {{"outcome", "refused"}, {"reason", row[problemColumn]}};
+        } else if (const auto text = ReadTextFile(dir + row[1] + "/" + ResultFile)) {
+            const CsvTable t = ParseCsv(*text);
+            if (t.Error.empty() && t.Rows.size() == 2 && t.Rows[0].Cells.size() == t.Rows[1].Cells.size())
+                for (std::size_t c = 0; c < t.Rows[0].Cells.size(); ++c)
+                    fields.emplace_back(t.Rows[0].Cells[c], t.Rows[1].Cells[c]);
+            else
+                fields = {{"outcome", "not run"}, {"reason", "its result.csv is damaged"}};
+        } else {
+            fields = {{"outcome", "not run"}, {"reason", "no result: the case has not run or not finished"}};
+        }
+        for (const auto& [name, value] : fields)
+            if (name.rfind("w_layer", 0) == 0) {
+                std::size_t layer = 0;
+                std::from_chars(name.data() + 7, name.data() + name.size(), layer);
+                layers = std::max(layers, layer);
+            }
+        results.push_back(std::move(fields));
+    }
+
+    std::vector<std::string> columns = {"outcome",           "reason",      "steps",
+                                        "simulated_time_s",  "max_rh",      "max_rh_time_s",
+                                        "max_rh_position_m", "max_rh_layer"};
+    for (std::size_t j = 1; j <= layers; ++j)
+        columns.push_back("w_layer" + std::to_string(j) + "_kg_m3");
+    columns.push_back("wall_time_s");
+
+    std::vector<std::string> header(head.begin(), head.end() - 1);
+    header.insert(header.end(), columns.begin(), columns.end());
+    std::string summary = CsvLine(header);
+    for (std::size_t r = 1; r < cases.Rows.size(); ++r) {
+        std::vector<std::string> row(cases.Rows[r].Cells.begin(), cases.Rows[r].Cells.end() - 1);
+        const auto& fields = results[r - 1];
+        for (const std::string& column : columns) {
+            std::string value;
+            for (const auto& [name, v] : fields)
+                if (name == column) value = v;
+            row.push_back(value);
+            if (column == "outcome" && value != "completed") ++report.Failed;
+            if (column == "reason" && row[row.size() - 2] == "completed" && !value.empty()) ++report.Failed;
+        }
+        summary += CsvLine(row);
+    }
+    report.Cases = int(cases.Rows.size()) - 1;
+    if (!WriteTextFile(dir + "summary.csv", summary))
+        report.Error = "the file " + dir + "summary.csv cannot be written";
+    return report;
+}

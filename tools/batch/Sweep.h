@@ -1,0 +1,34 @@
+#pragma once
+// A parameter sweep: the template data file once per row of the parameter table, each case in
+// its own folder DIR/<name>/ with its data file and output files, run on threads of this
+// process or written out as command lines for other machines; then the summary table
+// DIR/summary.csv built from the finished folders.
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "core/session/EditionRules.h"
+
+struct SweepOptions {
+    std::string TemplateFile;
+    std::string TableFile;
+    std::string OutDir;
+    std::string ClimateFolder; // absolute, ends in "/"
+    std::string Edition = "keltra";
+    int Jobs = 1;
+    bool Emit = false;             // write DIR/cases.txt instead of running
+    std::string Program;           // how cases.txt calls keltra-batch
+    std::FILE* Progress = nullptr; // the progress bar's terminal; none: quiet
+    std::function<bool()> Stop;    // Ctrl-C: cases running stop after their step, the rest do not start
+};
+
+struct SweepReport {
+    std::string Error; // the sweep was refused as a whole; nothing ran
+    int Cases = 0;     // rows of the parameter table
+    int Failed = 0;    // rows that did not complete cleanly (refused, stopped, not run, doubtful)
+};
+
+SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules);
+
+// Builds DIR/summary.csv from DIR/sweep.csv and the cases' result.csv files.
+SweepReport SummarizeSweep(const std::string& dir);

@@ -1,0 +1,34 @@
+#pragma once
+// The cases of a parameter sweep: the template's data set with one table row's values each.
+// A table that cannot serve as a whole (no header row, nothing in it, duplicate columns,
+// unsafe or clashing case names) is refused before anything runs; a row whose values do not
+// fit is kept with its problem and runs not.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/InputData.h"
+#include "core/session/EditionRules.h"
+
+struct PlannedCase {
+    int Row = 0;                     // line of the parameter table, from 1 (the header is line 1)
+    std::string Name;                // folder and output name
+    std::vector<std::string> Values; // one per parameter column, as written in the table
+    std::string Problem;             // "column layer2.Length: not a finite number: x"; empty when fit
+    TInputData Input;                // the case's data set
+};
+
+struct SweepPlan {
+    std::vector<std::string> Columns; // the parameter columns, without "name"
+    std::vector<PlannedCase> Cases;
+};
+
+// Whether a case name is safe as a folder and output name: 1 to 64 letters, digits, "-", "_"
+// and ".", not beginning with "."; the problem in words otherwise.
+std::optional<std::string> CaseNameProblem(std::string_view name);
+
+// The plan, or nothing with `error` set. Cases without a "name" column are called case1,
+// case2, ... after their line in the table.
+std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& rules, std::string_view table,
+                                   std::string& error);
