@@ -56,3 +56,10 @@ batch_expect(convert-to-ostrum 0
              "-DCOMMAND=${batch}\;convert\;${batch_cases}/classic/expected-keltra.DAT\;${batch_work}/cli-convert-to-ostrum/O.DAT\;--edition\;ostrum"
              "-DSAME_FILE=${batch_work}/cli-convert-to-ostrum/O.DAT" "-DAS=${batch_cases}/classic/CASE.DAT")
 batch_expect(convert-needs-edition 2 "-DCOMMAND=${batch}\;convert\;a.DAT\;b.DAT" "-DSTDERR=convert needs --edition")
+
+# The sweep machinery in core_tests; the sweep as a whole, its emitted cases under GNU parallel
+# and its summary read back with Python's csv module.
+target_link_libraries(core_tests PRIVATE keltra_sweep)
+add_test(NAME batch.sweep
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/data/sweep/SweepTest.sh $<TARGET_FILE:keltra-batch>
+                 ${CMAKE_CURRENT_SOURCE_DIR}/data/sweep ${batch_cases}/default-days ${batch_work}/sweep)

@@ -33,4 +33,8 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ClimateCommandsTest.cpp
     # the climate conversion of keltra-climate (its library is linked in tests/tools-climate.cmake)
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/climate/ClimateConversionTest.cpp
+    # the sweep machinery of keltra-batch (its library is linked in tests/tools-batch.cmake)
+    ${CMAKE_CURRENT_SOURCE_DIR}/tools/batch/CsvTableTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/tools/batch/SweepPlanTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/tools/batch/SweepTest.cpp
 )

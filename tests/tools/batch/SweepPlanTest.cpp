@@ -1,0 +1,137 @@
+#include "SweepPlan.h"
+
+#include <gtest/gtest.h>
+
+#include "core/model/Defaults.h"
+#include "core/session/ProgramState.h"
+
+namespace {
+
+// The default data set with two layers as the template.
+TInputData Template() {
+    TInputData in;
+    ProgramState state;
+    SetDefaults(in, state, KeltraRules());
+    in.NumLayers = 2;
+    in.Layer[2] = in.Layer[1];
+    return in;
+}
+
+std::optional<SweepPlan> Plan(const std::string& table, std::string& error) {
+    return PlanSweep(Template(), KeltraRules(), table, error);
+}
+
+TEST(SweepPlan, AppliesEachRowToTheTemplate) {
+    std::string error;
+    const auto plan = Plan("name,layer2.Length,layer2.Cells,layer1.Dv,layer1.MaterialName,AirFlowResistance,"
+                           "ClimateFileName,UseFixedMoistureSupply,MoistureSupply\r\n"
+                           "a,0.05,10,2e-6,Mineral wool,-1e5,DAYS.CLI,1,0.003\r\n"
+                           "b,,,,,,,,\r\n",
+                           error);
+    ASSERT_TRUE(plan) << error;
+    ASSERT_EQ(plan->Cases.size(), 2u);
+    const PlannedCase& a = plan->Cases[0];
+    EXPECT_EQ(a.Row, 2);
+    EXPECT_EQ(a.Problem, "");
+    EXPECT_EQ(a.Input.OutputName, "a");
+    EXPECT_EQ(a.Input.Layer[2].Length, 0.05);
+    EXPECT_EQ(a.Input.Layer[2].Cells, 10);
+    EXPECT_EQ(a.Input.Layer[1].Dv, 2e-6);
+    EXPECT_EQ(a.Input.Layer[1].MaterialName.Text, "Mineral wool");
+    EXPECT_EQ(a.Input.AirFlowResistance, -1e5);
+    EXPECT_EQ(a.Input.ClimateFileName, "DAYS.CLI");
+    EXPECT_TRUE(a.Input.UseFixedMoistureSupply);
+    EXPECT_EQ(a.Input.MoistureSupply, 0.003);
+    EXPECT_EQ(a.Values[0], "0.05");
+    // Empty cells keep the template's values.
+    TInputData b = Template();
+    b.OutputName = "b";
+    EXPECT_EQ(plan->Cases[1].Problem, "");
+    EXPECT_EQ(plan->Cases[1].Input.Layer[2].Length, b.Layer[2].Length);
+    EXPECT_EQ(plan->Cases[1].Input.ClimateFileName, b.ClimateFileName);
+}
+
+TEST(SweepPlan, ARowThatDoesNotFitCarriesItsProblemAndTheOthersStay) {
+    struct Row {
+        const char* Cells;
+        const char* Problem;
+    };
+    const Row rows[] = {
+        {"ok,0.1,", ""},
+        {"word,abc,", "column layer2.Length: not a finite number: abc"},
+        {"infinite,inf,", "column layer2.Length: not a finite number: inf"},
+        {"nan,nan,", "column layer2.Length: not a finite number: nan"},
+        {"cells,,101", "column layer1.Cells: must lie within 0 to 100: 101"},
+        {"half,,2.5", "column layer1.Cells: not a whole number: 2.5"},
+        {"short,0.1", "the row has 2 cells, the header row 3"},
+    };
+    std::string table = "name,layer2.Length,layer1.Cells\r\n";
+    for (const auto& r : rows)
+        table += std::string(r.Cells) + "\r\n";
+    std::string error;
+    const auto plan = Plan(table, error);
+    ASSERT_TRUE(plan) << error;
+    ASSERT_EQ(plan->Cases.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(plan->Cases[i].Row, int(i) + 2);
+        EXPECT_EQ(plan->Cases[i].Problem, rows[i].Problem) << rows[i].Cells;
+    }
+}
+
+TEST(SweepPlan, ColumnsTheDataSetDoesNotHaveFailOnlyWhereARowFillsThem) {
+    std::string error;
+    const auto plan = Plan("name,Stoptime,Colour,layer3.Dv,NumLayers\r\n"
+                           "a,1000,,,\r\n"
+                           "b,,red,,\r\n"
+                           "c,,,1e-6,\r\n"
+                           "d,,,1e-6,3\r\n",
+                           error);
+    ASSERT_TRUE(plan) << error;
+    EXPECT_EQ(plan->Cases[0].Problem, "");
+    EXPECT_EQ(plan->Cases[1].Problem, "column Colour: unknown field Colour");
+    EXPECT_EQ(plan->Cases[2].Problem, "column layer3.Dv: layer 3 is not in use (NumLayers is 2)");
+    EXPECT_EQ(plan->Cases[3].Problem, "");
+}
+
+TEST(SweepPlan, TablesThatCannotServeAreRefusedAsAWhole) {
+    struct Bad {
+        const char* Name;
+        const char* Table;
+        const char* Error;
+    };
+    const Bad bad[] = {
+        {"empty", "", "the parameter table is empty"},
+        {"only blank lines", "\r\n\r\n", "the parameter table is empty"},
+        {"header only", "name,Stoptime\r\n", "has a header row but no case"},
+        {"no header", "0.05,10\r\n0.1,20\r\n", "names no field of the data set (0.05)"},
+        {"unnamed column", "name,,Stoptime\r\na,,1\r\n", "column 2 of the header row has no name"},
+        {"column twice", "name,Stoptime,stoptime\r\na,1,2\r\n", "the column stoptime is named twice"},
+        {"parent folder", "name,Stoptime\r\n..,1\r\n", "line 2: a case name consists of"},
+        {"folder part", "name,Stoptime\r\nx/y,1\r\n", "line 2: a case name consists of"},
+        {"backslash", "name,Stoptime\r\nx\\y,1\r\n", "line 2: a case name consists of"},
+        {"hidden", "name,Stoptime\r\n.x,1\r\n", "does not begin with '.'"},
+        {"no name", "name,Stoptime\r\n,1\r\n", "line 2: a case needs a name"},
+        {"same name", "name,Stoptime\r\na,1\r\nb,2\r\na,3\r\n", "line 4: the case name a is taken by line 2"},
+        {"differs in case", "name,Stoptime\r\nWall,1\r\nwall,2\r\n",
+         "line 3: the case name wall is taken by line 2"},
+        {"sweep's own file", "name,Stoptime\r\nSummary.csv,1\r\n", "is the name of the sweep's own file"},
+        {"open quote", "name,Stoptime\r\n\"a,1\r\n", "cannot be read: line 2: a quoted field is not closed"},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.Name);
+        std::string error;
+        EXPECT_FALSE(Plan(b.Table, error));
+        EXPECT_NE(error.find(b.Error), std::string::npos) << error;
+    }
+}
+
+TEST(SweepPlan, WithoutANameColumnCasesAreNamedAfterTheirLine) {
+    std::string error;
+    const auto plan = Plan("Stoptime\r\n1000\r\n\r\n2000\r\n", error);
+    ASSERT_TRUE(plan) << error;
+    ASSERT_EQ(plan->Cases.size(), 2u);
+    EXPECT_EQ(plan->Cases[0].Name, "case2");
+    EXPECT_EQ(plan->Cases[1].Name, "case4");
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "Sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "CsvTable.h"
+#include "core/model/Defaults.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const std::string Days = KELTRA_TEST_DATA "/cases/default-days/";
+
+// The summary's rows as column -> value, by case name.
+std::map<std::string, std::map<std::string, std::string>> Summary(const TempDir& dir) {
+    const CsvTable t = ParseCsv(dir.Read("out/summary.csv"));
+    std::map<std::string, std::map<std::string, std::string>> rows;
+    for (std::size_t r = 1; r < t.Rows.size(); ++r)
+        for (std::size_t c = 0; c < t.Rows[0].Cells.size(); ++c)
+            rows[t.Rows[r].Cells[1]][t.Rows[0].Cells[c]] = t.Rows[r].Cells[c];
+    return rows;
+}
+
+SweepOptions Options(const TempDir& dir, const std::string& table, int jobs) {
+    SweepOptions o;
+    o.TemplateFile = Days + "CASE.DAT";
+    o.TableFile = dir.Write("params.csv", table);
+    o.OutDir = dir.File("out");
+    o.ClimateFolder = Days;
+    o.Jobs = jobs;
+    return o;
+}
+
+TEST(Sweep, EachCaseEndsOnItsOwnWhateverTheOthersDo) {
+    TempDir dir;
+    const SweepReport report = RunSweep(Options(dir,
+                                                "name,layer1.Length,layer1.Cells,Printinterval\r\n"
+                                                "thin,0.05,,\r\n"
+                                                "nocells,,0,\r\n"
+                                                "typo,0.1x,,\r\n"
+                                                "short,,,1000\r\n"
+                                                "thick,0.2,10,\r\n",
+                                                2),
+                                        KeltraRules());
+    EXPECT_EQ(report.Error, "");
+    EXPECT_EQ(report.Cases, 5);
+    EXPECT_EQ(report.Failed, 3);
+    auto rows = Summary(dir);
+    EXPECT_EQ(rows["thin"]["outcome"], "completed");
+    EXPECT_EQ(rows["thin"]["reason"], "");
+    EXPECT_EQ(rows["thin"]["simulated_time_s"], "864000");
+    EXPECT_EQ(rows["thick"]["outcome"], "completed");
+    EXPECT_EQ(rows["nocells"]["outcome"], "refused");
+    EXPECT_EQ(rows["nocells"]["reason"], "Layer 1: the number of cells must be at least 1.");
+    EXPECT_EQ(rows["nocells"]["steps"], "");
+    EXPECT_EQ(rows["typo"]["outcome"], "refused");
+    EXPECT_EQ(rows["typo"]["reason"], "column layer1.Length: not a finite number: 0.1x");
+    EXPECT_EQ(rows["typo"]["row"], "4");
+    EXPECT_EQ(rows["short"]["outcome"], "stopped");
+    EXPECT_EQ(rows["short"]["reason"], "Print interval should be at least four times the stable time step.");
+    // A refused row leaves no folder; the others hold their data file and six output files.
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out/typo"));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "out/thick/thick.DAT"));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "out/thick/thick.BND"));
+}
+
+TEST(Sweep, OneThreadAndTwoGiveTheSameFiles) {
+    const std::string table =
+        "name,layer1.Length,layer1.Dv\r\na,0.05,\r\nb,0.1,1e-4\r\nc,0.2,\r\nd,0.15,3e-5\r\n";
+    TempDir one, two;
+    ASSERT_EQ(RunSweep(Options(one, table, 1), KeltraRules()).Failed, 0);
+    ASSERT_EQ(RunSweep(Options(two, table, 2), KeltraRules()).Failed, 0);
+    for (const char* name : {"a", "b", "c", "d"})
+        for (const char* ext : {".DAT", ".MOI", ".TEM", ".TE2", ".RH", ".GIA", ".BND"}) {
+            const std::string file = std::string("out/") + name + "/" + name + ext;
+            EXPECT_EQ(one.Read(file), two.Read(file)) << file;
+        }
+}
+
+TEST(Sweep, AStoppedSweepSummarisesTheCasesThatDidNotRun) {
+    TempDir dir;
+    SweepOptions o = Options(dir, "name,layer1.Length\r\na,0.05\r\nb,0.1\r\n", 1);
+    o.Stop = [] { return true; };
+    const SweepReport report = RunSweep(o, KeltraRules());
+    EXPECT_EQ(report.Failed, 2);
+    EXPECT_EQ(Summary(dir)["b"]["outcome"], "not run");
+}
+
+TEST(Sweep, ATemplateThatCannotBeReadIsRefusedBeforeAnythingIsWritten) {
+    TempDir dir;
+    SweepOptions o = Options(dir, "name,Stoptime\r\na,1000\r\n", 1);
+    o.TemplateFile = dir.File("NOWHERE.DAT");
+    const SweepReport report = RunSweep(o, KeltraRules());
+    EXPECT_NE(report.Error.find("the template " + o.TemplateFile + " cannot be read"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out"));
+}
+
+} // namespace
