@@ -169,26 +169,26 @@ MouldChartSeries BuildMouldSeries(const ResultSet& results, const std::string& p
     return out;
 }
 
-double TimeInUnit(double seconds, TimeUnit unit) {
+double TimeInUnit(double seconds, ResultTimeUnit unit) {
     const double days = seconds / SecondsPerDay;
     switch (unit) {
-    case TimeUnit::Days:
+    case ResultTimeUnit::Days:
         return days;
-    case TimeUnit::Months:
+    case ResultTimeUnit::Months:
         return days / (DaysPerYear / 12);
-    case TimeUnit::Years:
+    case ResultTimeUnit::Years:
         return days / DaysPerYear;
     }
     return days;
 }
 
-const char* TimeAxisTitle(TimeUnit unit) {
+const char* TimeAxisTitle(ResultTimeUnit unit) {
     switch (unit) {
-    case TimeUnit::Days:
+    case ResultTimeUnit::Days:
         return "t (days)";
-    case TimeUnit::Months:
+    case ResultTimeUnit::Months:
         return "t (months)";
-    case TimeUnit::Years:
+    case ResultTimeUnit::Years:
         return "t (years)";
     }
     return "t";

@@ -48,9 +48,9 @@ MouldChartSeries BuildMouldSeries(const ResultSet& results, const std::string& p
                                   const TInputData& in);
 
 // The time axis.
-enum class TimeUnit { Days, Months, Years };
-double TimeInUnit(double seconds, TimeUnit unit);
-const char* TimeAxisTitle(TimeUnit unit); // "t (days)"
+enum class ResultTimeUnit { Days, Months, Years };
+double TimeInUnit(double seconds, ResultTimeUnit unit);
+const char* TimeAxisTitle(ResultTimeUnit unit); // "t (days)"
 
 // Which vertical axis each checked series goes on, given the units in the order they were
 // checked: the first unit on the left, the second on the right; a third unit has no axis.

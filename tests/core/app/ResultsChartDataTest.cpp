@@ -109,10 +109,10 @@ TEST(ResultsChartData, AxesAndTimeUnits) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(AssignAxes(r.units), r.sides);
     }
-    EXPECT_DOUBLE_EQ(TimeInUnit(86400 * 365.0, TimeUnit::Years), 1);
-    EXPECT_DOUBLE_EQ(TimeInUnit(86400 * 365.0 / 12, TimeUnit::Months), 1);
-    EXPECT_DOUBLE_EQ(TimeInUnit(129600, TimeUnit::Days), 1.5);
-    EXPECT_STREQ(TimeAxisTitle(TimeUnit::Months), "t (months)");
+    EXPECT_DOUBLE_EQ(TimeInUnit(86400 * 365.0, ResultTimeUnit::Years), 1);
+    EXPECT_DOUBLE_EQ(TimeInUnit(86400 * 365.0 / 12, ResultTimeUnit::Months), 1);
+    EXPECT_DOUBLE_EQ(TimeInUnit(129600, ResultTimeUnit::Days), 1.5);
+    EXPECT_STREQ(TimeAxisTitle(ResultTimeUnit::Months), "t (months)");
 }
 
 } // namespace
