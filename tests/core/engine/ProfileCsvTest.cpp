@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "core/engine/EngineFixture.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/OutputFileReader.h"
 #include "core/engine/ProfileCsv.h"
 #include "core/engine/RunLoop.h"
 #include "core/text/NumberText.h"
 #include "core/text/TextLines.h"
+#include "support/Fixtures.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "core/app/ResultsChartData.h"
-#include "core/engine/EngineFixture.h"
 #include "core/engine/ProfileCsv.h"
 #include "core/engine/RunLoop.h"
 #include "gui/results/ResultsChartWindow.h"
+#include "support/Fixtures.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
