@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the tests and the fuzzers need (skips what is there).
 # inkscape and poppler-utils read the charts' EMF and PDF files back in the tests.
 set -euo pipefail
-pkgs=(cmake g++ make clang clang-format libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
+pkgs=(cmake g++ make python3 clang clang-format libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
       qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev fonts-dejavu-core
       xvfb xauth imagemagick inkscape poppler-utils)
 missing=()
