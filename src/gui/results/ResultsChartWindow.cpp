@@ -53,7 +53,20 @@ ResultsChartWindow::ResultsChartWindow(const Session& s, QWidget* parent)
     setWindowTitle(QStringLiteral("Results chart"));
     resize(960, 600);
 
+    // The export and print items are connected by the chart commands the main window gives
+    // every chart window; until then they are disabled.
+    auto command = [](QMenu* menu, const char* name, const char* caption) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setEnabled(false);
+        return a;
+    };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    Copytoclipboard1 = command(file, "Copytoclipboard1", "&Copy to clipboard...");
+    SaveasmetafileEMF1 = command(file, "SaveasmetafileEMF1", "Save as metafile (EMF)...");
+    Printpreview1 = command(file, "Printpreview1", "Print preview...");
+    PrintSetup1 = command(file, "PrintSetup1", "P&rint Setup...");
+    file->addSeparator();
     Reload1 = file->addAction(QStringLiteral("&Reload"));
     Reload1->setObjectName(QStringLiteral("Reload1"));
     Reload1->setShortcut(QKeySequence(Qt::Key_F5));
@@ -80,6 +93,7 @@ ResultsChartWindow::ResultsChartWindow(const Session& s, QWidget* parent)
     Legendsvisible1->setObjectName(QStringLiteral("Legendsvisible1"));
     Legendsvisible1->setCheckable(true);
     Legendsvisible1->setChecked(true);
+    EditChart1 = command(options, "EditChart1", "Edit Chart");
     Resetchart1 = options->addAction(QStringLiteral("Undo zoom"));
     Resetchart1->setObjectName(QStringLiteral("Resetchart1"));
 
@@ -159,7 +173,7 @@ ResultsChartWindow::ResultsChartWindow(const Session& s, QWidget* parent)
 }
 
 void ResultsChartWindow::reload() {
-    m_results = LoadResultSet(std::string(), m_s.Input.OutputName, m_s.Input);
+    m_results = LoadResultSet(m_s.State.WorkingFolder, m_s.Input.OutputName, m_s.Input);
     m_mould = MouldChartSeries{};
     const int cells = std::max<int>(1, int(m_results.CellX.size()));
     MouldCell->blockSignals(true);
@@ -197,7 +211,7 @@ void ResultsChartWindow::fillList() {
 void ResultsChartWindow::mouldSettingsChanged() {
     if (m_mouldItem && m_mouldItem->checkState(0) == Qt::Checked) {
         const auto sensitivity = static_cast<MouldSensitivity>(MouldClassBox->currentData().toInt());
-        m_mould = BuildMouldSeries(m_results, ProfileCsvPath(std::string(), m_s.Input.OutputName),
+        m_mould = BuildMouldSeries(m_results, ProfileCsvPath(m_s.State.WorkingFolder, m_s.Input.OutputName),
                                    MouldCell->value(), sensitivity, MouldDecline->value(), m_s.Input);
         m_filling = true;
         m_mouldItem->setText(0, Caption(m_mould.Series));

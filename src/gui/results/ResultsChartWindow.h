@@ -53,12 +53,17 @@ public:
     QDoubleSpinBox* MouldDecline;
     QLabel* ProblemText;
 
+    QAction* Copytoclipboard1;
+    QAction* SaveasmetafileEMF1;
+    QAction* Printpreview1;
+    QAction* PrintSetup1;
     QAction* Reload1;
     QAction* Exit1;
     QAction* Days1;
     QAction* Months1;
     QAction* Years1;
     QAction* Legendsvisible1;
+    QAction* EditChart1;
     QAction* Resetchart1;
 
     void undoZoom();

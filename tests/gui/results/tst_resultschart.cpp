@@ -23,19 +23,25 @@
 
 namespace {
 
-// The default case (70 days, a print-out every 7 days) run in the working directory, with the
-// cell profiles written beside the six result files.
-void RunDefaultCase(Session& s) {
+// The session's working folder: `dir`, not the process's working directory.
+void UseFolder(Session& s, const TempDir& dir) {
+    s.State.WorkingFolder = dir.Path().string() + "/";
+}
+
+// The default case (70 days, a print-out every 7 days) run in the working folder `dir`, with
+// the cell profiles written beside the six result files.
+void RunDefaultCase(Session& s, const TempDir& dir) {
     LoadDefaultCase(s);
+    UseFolder(s, dir);
     ScriptedPrompts prompts;
     OutputFiles files;
-    files.Assign(std::string(), s.Input.OutputName);
+    files.Assign(s.State.WorkingFolder, s.Input.OutputName);
     ProfileCsvFile csv;
-    QVERIFY(csv.Open(ProfileCsvPath(std::string(), s.Input.OutputName), true));
+    QVERIFY(csv.Open(ProfileCsvPath(s.State.WorkingFolder, s.Input.OutputName), true));
     RunHooks hooks;
     hooks.PrintedOut = [&] { csv.WritePrintOut(s.Rules, s.Solver, s.State.SimulationTime); };
     s.Run.RunActive = true;
-    QVERIFY(RunSimulation(s, files, prompts, hooks));
+    QCOMPARE(RunSimulation(s, files, prompts, hooks), RunOutcome::Completed);
 }
 
 QList<QLineSeries*> Lines(const ResultsChartWindow& w) {
@@ -52,6 +58,7 @@ class TestResultsChart : public QObject {
 private slots:
     void init();
     void cleanup();
+    void readsTheWorkingFolderNotTheProcessDirectory();
     void listsTheSeriesOfAFinishedDefaultRun();
     void twoUnitsTwoAxesAndTheTimeUnit();
     void mouldIndexAtAChosenCell();
@@ -60,23 +67,38 @@ private slots:
 
 private:
     std::unique_ptr<TempDir> m_dir;
-    QString m_start;
 };
 
 void TestResultsChart::init() {
-    m_start = QDir::currentPath();
     m_dir = std::make_unique<TempDir>();
-    QDir::setCurrent(QString::fromStdString(m_dir->Path().string()));
 }
 
 void TestResultsChart::cleanup() {
-    QDir::setCurrent(m_start);
     m_dir.reset();
+}
+
+// The process stands in another folder that holds result files of the same name: the chart
+// reads those of the session's working folder.
+void TestResultsChart::readsTheWorkingFolderNotTheProcessDirectory() {
+    Session s(KeltraRules());
+    RunDefaultCase(s, *m_dir);
+    TempDir other;
+    other.Write("DEFAULT.MOI", "\r\n1   0.5000  \r\n");
+    const QString start = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(other.Path().string()));
+    ResultsChartWindow w(s, nullptr);
+    w.reload();
+    QDir::setCurrent(start);
+    QVERIFY(w.Problems().empty());
+    QVERIFY(w.setSeriesChecked(QStringLiteral("Layer moisture content (MOI)/Layer 1"), true));
+    QCOMPARE(Lines(w)[0]->count(), 11);
+    QVERIFY(w.setSeriesChecked(QStringLiteral("Mould index/Mould index"), true));
+    QVERIFY(!w.Mould().FromLayerRH); // the profiles beside the files were found
 }
 
 void TestResultsChart::listsTheSeriesOfAFinishedDefaultRun() {
     Session s(KeltraRules());
-    RunDefaultCase(s);
+    RunDefaultCase(s, *m_dir);
     ResultsChartWindow w(s, nullptr);
     w.reload();
     const QStringList names = w.SeriesNames();
@@ -106,7 +128,7 @@ void TestResultsChart::listsTheSeriesOfAFinishedDefaultRun() {
 
 void TestResultsChart::twoUnitsTwoAxesAndTheTimeUnit() {
     Session s(KeltraRules());
-    RunDefaultCase(s);
+    RunDefaultCase(s, *m_dir);
     ResultsChartWindow w(s, nullptr);
     w.reload();
     w.setSeriesChecked(QStringLiteral("Layer moisture content (MOI)/Layer 1"), true);
@@ -130,7 +152,7 @@ void TestResultsChart::twoUnitsTwoAxesAndTheTimeUnit() {
 
 void TestResultsChart::mouldIndexAtAChosenCell() {
     Session s(KeltraRules());
-    RunDefaultCase(s);
+    RunDefaultCase(s, *m_dir);
     ResultsChartWindow w(s, nullptr);
     w.reload();
     QCOMPARE(w.MouldCell->maximum(), 5);
@@ -146,7 +168,7 @@ void TestResultsChart::mouldIndexAtAChosenCell() {
     QVERIFY(w.ProblemText->text().contains(QString::fromUtf8(CoarseIntervalWarning)));
 
     // Without the profiles the cell's layer RH stands in.
-    std::filesystem::remove(ProfileCsvPath(std::string(), s.Input.OutputName));
+    std::filesystem::remove(ProfileCsvPath(s.State.WorkingFolder, s.Input.OutputName));
     w.reload();
     QVERIFY(w.Mould().FromLayerRH);
     QCOMPARE(Lines(w).size(), 1);
@@ -154,8 +176,8 @@ void TestResultsChart::mouldIndexAtAChosenCell() {
 
 void TestResultsChart::spoiltFilesShowWhatWasRead() {
     Session s(KeltraRules());
-    RunDefaultCase(s);
-    std::filesystem::remove("DEFAULT.BND");
+    RunDefaultCase(s, *m_dir);
+    std::filesystem::remove(m_dir->File("DEFAULT.BND"));
     // A run stopped half-way: the last TE2 line cut off.
     const std::string te2 = m_dir->Read("DEFAULT.TE2");
     m_dir->Write("DEFAULT.TE2", te2.substr(0, te2.size() - 20));
@@ -191,6 +213,7 @@ void TestResultsChart::aYearOfHourlyPrintOuts() {
     LoadDefaultCase(s);
     s.Input.OutputName = "YEAR";
     s.Input.Printinterval = 3600;
+    UseFolder(s, *m_dir);
     ResultsChartWindow w(s, nullptr);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
