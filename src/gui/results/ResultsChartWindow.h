@@ -27,7 +27,7 @@ class ResultsChartWindow : public QMainWindow {
 public:
     ResultsChartWindow(const Session& s, QWidget* parent);
 
-    // Reads the result files of the current output name in the working directory again,
+    // Reads the result files of the current output name in the session's working folder again,
     // keeping the series that were checked.
     void reload();
 
