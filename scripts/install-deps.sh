@@ -3,7 +3,7 @@
 # inkscape and poppler-utils read the charts' EMF and PDF files back in the tests; parallel runs
 # the emitted sweep cases and python3 reads the sweep summary back in the tests.
 set -euo pipefail
-pkgs=(cmake g++ make clang clang-format libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
+pkgs=(cmake g++ make python3 clang clang-format libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
       qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev fonts-dejavu-core
       xvfb xauth imagemagick inkscape poppler-utils parallel python3)
 missing=()

@@ -63,3 +63,29 @@ target_link_libraries(core_tests PRIVATE keltra_sweep)
 add_test(NAME batch.sweep
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/data/sweep/SweepTest.sh $<TARGET_FILE:keltra-batch>
                  ${CMAKE_CURRENT_SOURCE_DIR}/data/sweep ${batch_cases}/default-days ${batch_work}/sweep)
+# The cell profiles of the default-days case beside unchanged result files, read back with
+# Python's csv module; the mould index of one cell from them; bad profile files.
+add_test(NAME batch.profiles.run
+         COMMAND ${CMAKE_COMMAND} -DBATCH=$<TARGET_FILE:keltra-batch> -DCASE_DIR=${days}
+                 -DWORK_DIR=${batch_work}/profiles-run -DPROFILES=${batch_work}/profiles.csv -P ${batch_cases}/RunCase.cmake)
+set_tests_properties(batch.profiles.run PROPERTIES FIXTURES_SETUP profiles)
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+set(check_csv ${CMAKE_CURRENT_SOURCE_DIR}/tools/batch/check_profiles.py)
+add_test(NAME batch.profiles.csv COMMAND ${Python3_EXECUTABLE} ${check_csv} profiles ${batch_work}/profiles.csv
+                                         ${days}/expected/DAYS.TE2)
+batch_expect(mould 0 "-DCOMMAND=${batch}\;mould\;${batch_work}/profiles.csv\;--x\;0.09\;--class\;very-sensitive\;--out\;${batch_work}/cli-mould/M.csv"
+             "-DSTDOUT=Largest mould index 0.00 at 0 s .0 days 0 h.; cell 5 .x = 0.09 m., very sensitive, decline 1"
+             "-DSTDERR=warning: The print interval is longer than one hour")
+add_test(NAME batch.mould.csv COMMAND ${Python3_EXECUTABLE} ${check_csv} mould ${batch_work}/cli-mould/M.csv 11 0)
+set_tests_properties(batch.profiles.csv batch.cli.mould PROPERTIES FIXTURES_REQUIRED profiles)
+set_tests_properties(batch.cli.mould PROPERTIES FIXTURES_SETUP mould)
+set_tests_properties(batch.mould.csv PROPERTIES FIXTURES_REQUIRED mould)
+set(bad_profiles ${CMAKE_CURRENT_SOURCE_DIR}/data/profiles)
+batch_expect(mould-no-rh 2 "-DCOMMAND=${batch}\;mould\;${bad_profiles}/no-rh.csv\;--cell\;1\;--class\;sensitive\;--out\;M.csv"
+             "-DSTDERR=no-rh.csv line 1: the header lacks the column.s. rh")
+# RH 104 % and a word: both lines named and skipped, the other two rows used.
+batch_expect(mould-bad-rows 0 "-DCOMMAND=${batch}\;mould\;${bad_profiles}/bad-rows.csv\;--cell\;1\;--class\;sensitive\;--out\;M.csv"
+             "-DSTDERR=bad-rows.csv line 3: RH 104 % lies outside 0..100 %.*bad-rows.csv line 5: .twenty. is not a number.*longer than one hour")
+batch_expect(mould-needs-a-cell 2 "-DCOMMAND=${batch}\;mould\;x.csv\;--class\;sensitive" "-DSTDERR=mould needs either --cell or --x")
+batch_expect(mould-unknown-class 2 "-DCOMMAND=${batch}\;mould\;x.csv\;--cell\;1\;--class\;durable" "-DSTDERR=unknown class durable")
+batch_expect(mould-options-with-run 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--class\;sensitive" "-DSTDERR=belong to mould")

@@ -16,6 +16,9 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/OutputFilesTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/RunLoopTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/SteadyStateTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/MouldIndexTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/OutputFileReaderTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/ProfileCsvTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/dialogs/PictureMaskTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/dialogs/DialogFieldsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/dialogs/LayerTableTest.cpp
@@ -31,6 +34,7 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ViewerFilesTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ClimateChartDataTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ClimateCommandsTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ResultsChartDataTest.cpp
     # the climate conversion of keltra-climate (its library is linked in tests/tools-climate.cmake)
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/climate/ClimateConversionTest.cpp
     # the sweep machinery of keltra-batch (its library is linked in tests/tools-batch.cmake)

@@ -7,6 +7,7 @@ keltra_gui_test(tst_viewcommands ${CMAKE_CURRENT_SOURCE_DIR}/gui/app/tst_viewcom
 keltra_gui_test(tst_climatechart ${CMAKE_CURRENT_SOURCE_DIR}/gui/climate/tst_climatechart.cpp)
 keltra_gui_test(tst_resultwindows ${CMAKE_CURRENT_SOURCE_DIR}/gui/results/tst_resultwindows.cpp)
 keltra_gui_test(tst_textviewer ${CMAKE_CURRENT_SOURCE_DIR}/gui/results/tst_textviewer.cpp)
+keltra_gui_test(tst_resultschart ${CMAKE_CURRENT_SOURCE_DIR}/gui/results/tst_resultschart.cpp)
 foreach(t layersdialog surfacedialog airflowdialog timedialog moisturesupplydialog layertabledialog inputcommands)
     keltra_gui_test(tst_${t} ${CMAKE_CURRENT_SOURCE_DIR}/gui/dialogs/tst_${t}.cpp)
 endforeach()

@@ -1,6 +1,7 @@
 // keltra-batch: the simulation without windows. One case per process, so sweeps can run
 // cases side by side (GNU parallel); messages go to standard error, results to files.
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +26,9 @@
 #include "classic/core/OstrumRules.h"
 #include "core/app/CaseRunner.h"
 #include "core/app/RunCommand.h"
+#include "core/engine/MouldIndex.h"
 #include "core/engine/OutputFiles.h"
+#include "core/engine/ProfileCsv.h"
 #include "core/engine/RunLoop.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
@@ -54,12 +57,13 @@ constexpr int InterruptedExit = 130; // stopped by Ctrl-C (SIGINT), as shells co
 constexpr const char* Usage =
     "Usage:\n"
     "  keltra-batch run CASE.DAT [--climate-dir DIR] [--out DIR] [--edition keltra|ostrum]\n"
-    "                            [--stop-at-rh100] [--quiet]\n"
+    "                            [--stop-at-rh100] [--profiles FILE.csv] [--quiet]\n"
     "  keltra-batch check CASE.DAT... [--climate-dir DIR] [--edition keltra|ostrum] [--quiet]\n"
     "  keltra-batch convert IN.DAT OUT.DAT --edition keltra|ostrum\n"
     "  keltra-batch sweep TEMPLATE.DAT PARAMS.csv --out DIR [--climate-dir DIR] [--jobs N]\n"
     "                     [--edition keltra|ostrum] [--emit] [--quiet]\n"
     "  keltra-batch summarize DIR\n"
+    "  keltra-batch mould FILE.csv --cell N|--x METRES --class CLASS [--decline C] [--out OUT.csv]\n"
     "  keltra-batch --help | --version\n";
 
 constexpr const char* Help =
@@ -73,6 +77,8 @@ constexpr const char* Help =
     "         DIR/summary.csv; with --emit only writes the cases and DIR/cases.txt, one run\n"
     "         command per case for GNU parallel or a job array.\n"
     "summarize  Writes DIR/summary.csv from the finished case folders of a sweep.\n"
+    "mould    Steps the VTT mould growth index through the conditions of one cell of a profile\n"
+    "         file (written by run --profiles), prints the largest index and writes the series.\n"
     "\n"
     "Options:\n"
     "  --climate-dir DIR  folder of the climate file (default: the current directory)\n"
@@ -80,9 +86,15 @@ constexpr const char* Help =
     "                     directory)\n"
     "  --edition NAME     keltra (default) or ostrum, the classic edition's model and formats\n"
     "  --stop-at-rh100    stop the run after the step in which a cell exceeds 99.9 % RH\n"
+    "  --profiles FILE    also write the cell profiles at every print-out: time [s], cell,\n"
+    "                     layer, x [m], T [C], RH [%], w [kg/m3], v [g/m3]\n"
     "  --quiet            no progress bar and no summary\n"
     "  --jobs N           sweep: cases run at a time (default: the number of cores)\n"
     "  --record FILE      run: also write the case's result row (a sweep's result.csv)\n"
+    "  --cell N, --x M    mould: the cell by number, or the one nearest to x = M metres\n"
+    "  --class CLASS      mould: very-sensitive, sensitive, medium-resistant or resistant\n"
+    "  --decline C        mould: decline coefficient in dry periods (default 1, pine sapwood)\n"
+    "  --out OUT.csv      mould: the index series (default: FILE-mould.csv)\n"
     "\n"
     "Messages go to standard error. Ctrl-C stops a run after its current step, with the final\n"
     "print-out, as the Stop button does.\n"
@@ -112,6 +124,9 @@ struct Options {
     std::optional<std::string> Record;
     std::optional<int> Jobs;
     bool Emit = false;
+    std::optional<std::string> Profiles;
+    // mould
+    std::optional<std::string> Cell, X, Class, Decline;
 };
 
 // Ctrl-C asks the run to stop after its step, as the Stop button does; a second one ends the
@@ -258,7 +273,8 @@ const char* OutcomeText(RunOutcome outcome) {
     return "";
 }
 
-int RunCase(const Options& o) {
+int RunCase(Options o) {
+    if (o.Profiles) o.Profiles = Absolute(*o.Profiles);
     const std::string casePath = Absolute(o.Files[0]);
     const std::string outDir = AbsoluteFolder(o.OutDir.value_or("."));
     const std::string caseName = FileNamePart(o.Files[0]);
@@ -296,11 +312,22 @@ int RunCase(const Options& o) {
                      MsgButtons::Ok);
     };
 
+    ProfileCsvFile profiles;
+    if (o.Profiles) {
+        if (!profiles.Open(*o.Profiles, true)) {
+            std::fprintf(stderr, "keltra-batch: the profile file %s cannot be created.\n",
+                         o.Profiles->c_str());
+            return Failure;
+        }
+        hooks.PrintedOut = [&] { profiles.WritePrintOut(s.Rules, s.Solver, s.State.SimulationTime); };
+    }
+
     std::signal(SIGINT, Interrupt);
     OutputFiles files;
     const RunOutcome outcome =
         RunPreparedCase(s, files, prompts, [&](OutputFiles& f) { return RunDirectly(s, f, prompts, hooks); });
     std::signal(SIGINT, SIG_DFL);
+    profiles.Close();
     progress.Finish();
     prompts.Summarise();
     if (!o.Quiet) {
@@ -423,6 +450,73 @@ int Convert(const Options& o) {
     return Success;
 }
 
+// "1234567 s (14 days 7 h)"
+std::string TimeText(double seconds) {
+    return FormatGeneral(seconds, 12) + " s (" + std::to_string(static_cast<long long>(seconds / 86400)) +
+           " days " + std::to_string(static_cast<long long>(std::fmod(seconds, 86400) / 3600)) + " h)";
+}
+
+int Mould(const Options& o) {
+    const auto sensitivity = ParseMouldSensitivity(*o.Class);
+    if (!sensitivity) return UsageError("unknown class " + *o.Class);
+    double decline = 1;
+    if (o.Decline) {
+        const auto d = ParseReal(*o.Decline);
+        if (!d || *d < 0) return UsageError("--decline needs a number of 0 or more");
+        decline = *d;
+    }
+    CellChoice choice;
+    if (o.Cell) {
+        const auto cell = ParseInteger(*o.Cell);
+        if (!cell || *cell < 1) return UsageError("--cell needs a cell number from 1");
+        choice.Cell = *cell;
+    } else {
+        choice.X = ParseReal(*o.X);
+        if (!choice.X) return UsageError("--x needs a position in metres");
+    }
+    const std::string& path = o.Files[0];
+    const CellSeries cell = ReadProfileCsvCell(path, choice);
+    for (const auto& problem : cell.Problems)
+        std::fprintf(stderr, "%s\n", problem.c_str());
+    if (!cell.Opened) return Refused;
+    if (cell.Cell == 0) {
+        std::fprintf(stderr, "keltra-batch: %s holds no rows of %s.\n", path.c_str(),
+                     o.Cell ? ("cell " + *o.Cell).c_str() : "any cell");
+        return Refused;
+    }
+    const MouldSeries m = MouldIndexSeries(cell.Time, cell.T, cell.RH, *sensitivity, decline);
+    if (m.CoarseInterval) std::fprintf(stderr, "keltra-batch: warning: %s\n", CoarseIntervalWarning);
+
+    std::string out = o.OutDir.value_or("");
+    if (out.empty()) {
+        const std::string stem = path.size() > 4 && (path.substr(path.size() - 4) == ".csv" ||
+                                                     path.substr(path.size() - 4) == ".CSV")
+                                     ? path.substr(0, path.size() - 4)
+                                     : path;
+        out = stem + "-mould.csv";
+    }
+    std::FILE* f = std::fopen(out.c_str(), "wb");
+    if (!f) {
+        std::fprintf(stderr, "keltra-batch: %s could not be written.\n", out.c_str());
+        return Failure;
+    }
+    std::fprintf(f, "time [s],T [C],RH [%%],M [-]\r\n");
+    for (std::size_t i = 0; i < m.M.size(); ++i)
+        std::fprintf(f, "%s,%s,%s,%s\r\n", FormatGeneral(cell.Time[i], 12).c_str(),
+                     FormatFixed(cell.T[i], 0, 4).c_str(), FormatFixed(cell.RH[i], 0, 4).c_str(),
+                     FormatFixed(m.M[i], 0, 4).c_str());
+    const bool written = std::fclose(f) == 0;
+    std::printf("Largest mould index %s at %s; cell %d (x = %s m), %s, decline %s\n",
+                FormatFixed(m.MaxM, 0, 2).c_str(), TimeText(m.MaxTime).c_str(), cell.Cell,
+                FormatGeneral(cell.X, 7).c_str(), MouldClassOf(*sensitivity).Name,
+                FormatGeneral(decline, 7).c_str());
+    if (!written) {
+        std::fprintf(stderr, "keltra-batch: %s could not be written.\n", out.c_str());
+        return Failure;
+    }
+    return Success;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -455,10 +549,21 @@ int main(int argc, char** argv) {
                 o.Jobs = *jobs;
         } else if (a == "--emit") {
             o.Emit = true;
-        } else if (a == "--climate-dir" || a == "--out" || a == "--edition") {
+        } else if (a == "--climate-dir" || a == "--out" || a == "--edition" || a == "--profiles" ||
+                   a == "--cell" || a == "--x" || a == "--class" || a == "--decline") {
             const auto v = value();
             if (!v) return UsageError(a + " needs a value");
-            if (a == "--climate-dir")
+            if (a == "--profiles")
+                o.Profiles = *v;
+            else if (a == "--cell")
+                o.Cell = *v;
+            else if (a == "--x")
+                o.X = *v;
+            else if (a == "--class")
+                o.Class = *v;
+            else if (a == "--decline")
+                o.Decline = *v;
+            else if (a == "--climate-dir")
                 o.ClimateDir = *v;
             else if (a == "--out")
                 o.OutDir = *v;
@@ -480,6 +585,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    const bool mouldOptions = o.Cell || o.X || o.Class || o.Decline;
+    if (o.Command == "mould") {
+        if (o.Files.size() != 1) return UsageError("mould takes exactly one profile file");
+        if (!o.Cell == !o.X) return UsageError("mould needs either --cell or --x");
+        if (!o.Class) return UsageError("mould needs --class");
+        if (o.ClimateDir || o.EditionGiven || o.StopAtRH100 || o.Profiles)
+            return UsageError("mould takes only --cell, --x, --class, --decline and --out");
+        return Mould(o);
+    }
+    if (mouldOptions) return UsageError("--cell, --x, --class and --decline belong to mould");
     if (o.Command == "run") {
         if (o.Files.size() != 1) return UsageError("run takes exactly one data file");
         if (o.Jobs || o.Emit) return UsageError("run takes no --jobs and no --emit");
@@ -487,13 +602,15 @@ int main(int argc, char** argv) {
     }
     if (o.Command == "check") {
         if (o.Files.empty()) return UsageError("check needs at least one data file");
-        if (o.OutDir || o.StopAtRH100) return UsageError("check takes no --out and no --stop-at-rh100");
+        if (o.OutDir || o.StopAtRH100 || o.Profiles)
+            return UsageError("check takes no --out, --stop-at-rh100 or --profiles");
         return CheckCases(o);
     }
     if (o.Command == "convert") {
         if (o.Files.size() != 2) return UsageError("convert takes an input and an output data file");
         if (!o.EditionGiven) return UsageError("convert needs --edition keltra|ostrum");
-        if (o.ClimateDir || o.OutDir || o.StopAtRH100) return UsageError("convert takes only --edition");
+        if (o.ClimateDir || o.OutDir || o.StopAtRH100 || o.Profiles)
+            return UsageError("convert takes only --edition");
         return Convert(o);
     }
     if (o.Command == "sweep") {

@@ -10,4 +10,5 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ClimateCommands.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ConstructionSketch.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/RHStopNotice.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/ResultsChartData.cpp
 )

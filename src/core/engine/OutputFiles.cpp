@@ -209,12 +209,13 @@ std::array<std::string, OutputFileCount> PrintOutLines(const TInputData& in, con
     return lines;
 }
 
-void WritePrintOut(const TInputData& in, const EditionRules& rules, TSolverState& st, double simulationTime,
+bool WritePrintOut(const TInputData& in, const EditionRules& rules, TSolverState& st, double simulationTime,
                    OutputFiles& files) {
     ++st.PrintCount;
     // A print-out with nothing integrated still uses up its number.
-    if (st.IntegratedTime <= 0) return;
+    if (st.IntegratedTime <= 0) return false;
     const auto lines = PrintOutLines(in, rules, st, simulationTime, st.PrintCount);
     for (int i = 0; i < OutputFileCount; ++i)
         files.WriteLine(static_cast<OutputKind>(i), lines[i]);
+    return true;
 }

@@ -80,6 +80,6 @@ std::array<std::string, OutputFileCount> PrintOutLines(const TInputData& in, con
                                                        std::int32_t P);
 
 // Uses up the next print number and, when time has been integrated since the last reset,
-// writes one line to each file.
-void WritePrintOut(const TInputData& in, const EditionRules& rules, TSolverState& st, double simulationTime,
+// writes one line to each file and returns true.
+bool WritePrintOut(const TInputData& in, const EditionRules& rules, TSolverState& st, double simulationTime,
                    OutputFiles& files);

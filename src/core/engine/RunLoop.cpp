@@ -116,7 +116,7 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
 
         if (st.NextPrintTime <= state.SimulationTime) {
             st.NextPrintTime = float(st.NextPrintTime + in.Printinterval);
-            WritePrintOut(in, rules, st, state.SimulationTime, files);
+            if (WritePrintOut(in, rules, st, state.SimulationTime, files)) hooks.PrintedOut();
             CheckWrites(files, prompts, s.Run, writeFailed);
             hooks.LetMessagesThrough();
             ResetIntegrals(st);
@@ -135,7 +135,7 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
     RefreshStoredLimitTemperature(rules, st);
     hooks.ShowProgress();
     if (rules.FinalPrintOut) {
-        WritePrintOut(in, rules, st, state.SimulationTime, files);
+        if (WritePrintOut(in, rules, st, state.SimulationTime, files)) hooks.PrintedOut();
         CheckWrites(files, prompts, s.Run, writeFailed);
     }
     s.Run.RunActive = false;

@@ -21,6 +21,9 @@ struct RunHooks {
     std::function<void()> FreshStart = [] {};
     // MonitorCells raised the maximum RH in this step: show or update the max-RH window.
     std::function<void()> MaxRHRaised = [] {};
+    // A print-out was written (the regular ones and the final one), with the state it shows:
+    // files written beside the six result files follow here.
+    std::function<void()> PrintedOut = [] {};
     // The climate lookup found the climate time past the last record (`pointer` beyond it) at
     // `simulationTime`; the previous climate values stay and the run goes on. Unset, the
     // climate-pointer message is shown at every such step, as the program does; the batch tool

@@ -8,4 +8,7 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/MaxRHMonitor.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/OutputFiles.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/RunLoop.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/OutputFileReader.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/ProfileCsv.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/MouldIndex.cpp
 )

@@ -2,4 +2,5 @@
 list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/text/NumberText.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/text/TokenReader.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/text/TextLines.cpp
 )

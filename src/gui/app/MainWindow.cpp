@@ -33,6 +33,7 @@
 #include "gui/printing/PrintPreviewWindow.h"
 #include "gui/results/MaxRHWindow.h"
 #include "gui/results/ProfileChartWindow.h"
+#include "gui/results/ResultsChartWindow.h"
 #include "gui/results/TextViewerWindow.h"
 #include "gui/run/SolvingWindow.h"
 
@@ -124,6 +125,8 @@ void MainWindow::createMenu() {
     ViewtemperaturefileTE21 = item(Output1, "ViewtemperaturefileTE21", "View temperature file (TE2)");
     ViewRHfileRH1 = item(Output1, "ViewRHfileRH1", "View RH file (RH)");
     ViewBND1 = item(Output1, "ViewBND1", "View BND");
+    Plotresults1 = item(Output1, "Plotresults1", "Plot results...");
+    Writecellprofiles1 = check(Output1, "Writecellprofiles1", "Write cell profiles (CSV)", false);
     Output1->addSeparator()->setObjectName(QStringLiteral("N3"));
     Outputfilename1 = item(Output1, "Outputfilename1", "Change output file name");
 
@@ -162,6 +165,11 @@ void MainWindow::createWindows() {
                                   profileChart->Printpreview1, profileChart->PrintSetup1,
                                   profileChart->EditChart1);
     profileChartCommands->SetBluePanel(profileChart->Blue1);
+    resultsChart = new ResultsChartWindow(m_s, this);
+    resultsChartCommands = new ChartCommands(resultsChart->ChartView, m_prompts, *printPreview, resultsChart);
+    resultsChartCommands->Connect(resultsChart->Copytoclipboard1, resultsChart->SaveasmetafileEMF1,
+                                  resultsChart->Printpreview1, resultsChart->PrintSetup1,
+                                  resultsChart->EditChart1);
     aboutBox = new AboutBox(this);
     textViewer = new TextViewerWindow(m_s.State, m_prompts, this);
 
@@ -202,6 +210,7 @@ void MainWindow::createWindows() {
         }
         maxRHWindow->UpdateMaxRHWindow();
     };
+    views.PrintedOut = [this] { m_profiles.WritePrintOut(m_s.Rules, m_s.Solver, m_s.State.SimulationTime); };
     solvingWindow->SetViews(views);
 
     Layers->setEnabled(layersDialog != nullptr);
@@ -231,6 +240,7 @@ void MainWindow::connectCommands() {
     connect(StopcalculationifRH, &QAction::triggered, this, &MainWindow::toggleStopAtRH100);
     connect(Resettime1, &QAction::triggered, this, &MainWindow::resetCalculation);
     connect(Plotfluidtemperatures1, &QAction::triggered, this, &MainWindow::showProfileChart);
+    connect(Plotresults1, &QAction::triggered, this, &MainWindow::showResultsChart);
     connect(Outputfilename1, &QAction::triggered, this, &MainWindow::changeOutputName);
     connect(About1, &QAction::triggered, this, &MainWindow::showAboutBox);
     connect(Climatefile1, &QAction::triggered, this, &MainWindow::chooseClimateFile);
@@ -384,17 +394,26 @@ void MainWindow::runSimulation() {
         m_s.State.ShowChartEnabled = true;
         Plotfluidtemperatures1->setEnabled(true);
         profileChart->setRunning(true);
+        // The cell profiles go beside the six files, created afresh or appended to like them.
+        if (Writecellprofiles1->isChecked()) {
+            const std::string path = ProfileCsvPath(m_s.State.WorkingFolder, m_s.Input.OutputName);
+            if (!m_profiles.Open(path, m_s.State.RestartPending))
+                m_prompts.Show(MsgKind::Warning, "The cell profile file " + path + " cannot be created.",
+                               MsgButtons::Ok);
+        }
     };
     // After every run, with graphics or without, the chart shows the last profiles.
     views.AfterRun = [this] {
         profileChart->setRunning(false);
         if (!profileChart->isVisible()) profileChart->show();
+        m_profiles.Close();
     };
     // The messages of the run (among them a write failure) have been shown; the outcome
     // matters to the batch tool.
     RunCase(
         m_s, m_outputFiles, m_prompts, [this](OutputFiles& files) { return solvingWindow->Run(files); },
         views);
+    if (resultsChart->isVisible()) resultsChart->reload();
 }
 
 void MainWindow::toggleMaxRHWarning() {
@@ -463,6 +482,12 @@ void MainWindow::resetCalculation() {
 void MainWindow::showProfileChart() {
     profileChart->show();
     profileChart->raise();
+}
+
+void MainWindow::showResultsChart() {
+    resultsChart->reload();
+    resultsChart->show();
+    resultsChart->raise();
 }
 
 void MainWindow::changeOutputName() {

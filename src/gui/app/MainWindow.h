@@ -6,6 +6,7 @@
 #include "core/app/FileCommands.h"
 #include "core/app/ViewerFiles.h"
 #include "core/engine/OutputFiles.h"
+#include "core/engine/ProfileCsv.h"
 
 struct Session;
 class UserPrompts;
@@ -17,6 +18,7 @@ class AboutBox;
 class ClimateChartWindow;
 class SolvingWindow;
 class ProfileChartWindow;
+class ResultsChartWindow;
 class ChartCommands;
 class PrintPreviewWindow;
 class MaxRHWindow;
@@ -58,6 +60,7 @@ public:
     void toggleStopAtRH100();
     void resetCalculation();
     void showProfileChart();
+    void showResultsChart();
     void changeOutputName();
     void showAboutBox();
 
@@ -76,6 +79,8 @@ public:
     PrintPreviewWindow* printPreview = nullptr;
     ChartCommands* profileChartCommands = nullptr;
     ChartCommands* climateChartCommands = nullptr;
+    ResultsChartWindow* resultsChart = nullptr;
+    ChartCommands* resultsChartCommands = nullptr;
     AboutBox* aboutBox = nullptr;
     TextViewerWindow* textViewer = nullptr;
     QDialog* layersDialog = nullptr;
@@ -122,6 +127,8 @@ public:
     QAction* ViewtemperaturefileTE21;
     QAction* ViewRHfileRH1;
     QAction* ViewBND1;
+    QAction* Plotresults1;
+    QAction* Writecellprofiles1;
     QAction* Outputfilename1;
     QAction* About1;
 
@@ -146,4 +153,5 @@ private:
     UserPrompts& m_prompts;
     DataFileCommands m_commands;
     OutputFiles m_outputFiles;
+    ProfileCsvFile m_profiles; // open during a run while "Write cell profiles (CSV)" is checked
 };

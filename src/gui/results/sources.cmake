@@ -4,4 +4,5 @@ list(APPEND GUI_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/results/MaxRHWindow.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/results/TextViewerWindow.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/results/WindowPlacement.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/results/ResultsChartWindow.cpp
 )

@@ -1,6 +1,8 @@
 # Runs one end-to-end case with keltra-batch and compares its six output files byte for byte
 # with the reviewed references in <case>/expected. With -DUPDATE=ON the references are
 # replaced by the new results instead (refresh them only in a commit that says why).
+# With -DPROFILES=<file> the cell profiles go to that file too (outside the scratch folder):
+# the six files must not change.
 #   cmake -DBATCH=<keltra-batch> -DCASE_DIR=<case folder> -DWORK_DIR=<scratch folder> -P RunCase.cmake
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -8,6 +10,9 @@ set(extra)
 if(EXISTS "${CASE_DIR}/args.txt")
     file(READ "${CASE_DIR}/args.txt" extra)
     separate_arguments(extra UNIX_COMMAND "${extra}")
+endif()
+if(PROFILES)
+    list(APPEND extra --profiles "${PROFILES}")
 endif()
 execute_process(COMMAND "${BATCH}" run "${CASE_DIR}/CASE.DAT" --climate-dir "${CASE_DIR}" --out "${WORK_DIR}"
                         --quiet ${extra}

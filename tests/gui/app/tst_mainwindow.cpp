@@ -20,6 +20,7 @@
 #include "classic/core/OstrumRules.h"
 #include "core/app/RunCommand.h"
 #include "core/dialogs/LayerTable.h"
+#include "core/engine/ProfileCsv.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
@@ -29,6 +30,7 @@
 #include "gui/dialogs/LayerTableModel.h"
 #include "gui/results/MaxRHWindow.h"
 #include "gui/results/ProfileChartWindow.h"
+#include "gui/results/ResultsChartWindow.h"
 #include "gui/run/SolvingWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -105,6 +107,7 @@ private slots:
     void classicRunDoesNotDependOnTheProgressTimer();
     void runWithoutGraphicsShowsTheChartAfterwards();
     void stopHalfWayThenContinue();
+    void cellProfilesAndTheResultsChart();
     void decisionsAfterARun_data();
     void decisionsAfterARun();
     void missingClimateFileStartsNoRun();
@@ -417,6 +420,42 @@ void TestMainWindow::stopHalfWayThenContinue() {
     QVERIFY(app.s.State.SimulationTime >= app.s.Input.Stoptime);
     for (int i = 0; i < 6; ++i)
         QVERIFY2(app.OutputSize(Extensions[i]) > sizes[i], Extensions[i]);
+}
+
+// "Plot results..." after the view items; the results chart open during a run reloads when it
+// ends; "Write cell profiles (CSV)" writes one row per cell and print-out beside the six files.
+void TestMainWindow::cellProfilesAndTheResultsChart() {
+    App app;
+    MainWindow& f = *app.form;
+    const auto items = f.Output1->actions();
+    QCOMPARE(items.indexOf(f.Plotresults1), items.indexOf(f.ViewBND1) + 1);
+    QCOMPARE(f.Plotresults1->text(), QStringLiteral("Plot results..."));
+    QVERIFY(!f.Writecellprofiles1->isChecked());
+
+    f.Plotresults1->trigger();
+    QVERIFY(f.resultsChart->isVisible());
+    QVERIFY(!f.resultsChart->Problems().empty()); // no run yet: the files are missing
+    QVERIFY(f.resultsChart->Copytoclipboard1->isEnabled());
+
+    // The results go to another folder than the process's working directory: the profiles
+    // land beside the six files there, and the chart reads them from there.
+    const auto out = app.dir.Path() / "out";
+    std::filesystem::create_directory(out);
+    std::filesystem::copy_file(app.dir.Path() / "CANADA.CLI", out / "CANADA.CLI");
+    app.prompts.Files.push_back((out / "DEFAULT.MOI").string());
+    f.Outputfilename1->trigger();
+    QCOMPARE(app.s.State.WorkingFolder, out.string() + "/");
+
+    f.Writecellprofiles1->trigger();
+    f.Solve2->trigger();
+    QVERIFY(app.s.State.SimulationTime >= app.s.Input.Stoptime);
+    QVERIFY2(f.resultsChart->Problems().empty(), f.resultsChart->Problems().front().c_str());
+    QCOMPARE(f.resultsChart->SeriesNames().size(), 17);
+    QVERIFY(!std::filesystem::exists(app.Output(".TE2")));
+    QVERIFY(!std::filesystem::exists(app.dir.Path() / "DEFAULT-PROFILES.CSV"));
+    const std::string csv = ReadAll(out / "DEFAULT-PROFILES.CSV");
+    QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 1 + 5 * 11);
+    QVERIFY(csv.rfind(ProfileCsvHeader, 0) == 0);
 }
 
 // After a run, the Solve commands ask and decide between a fresh start and a continuation.

@@ -1,0 +1,190 @@
+#include "core/engine/ProfileCsv.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "core/engine/Moisture.h"
+#include "core/text/NumberText.h"
+#include "core/text/TextLines.h"
+
+namespace {
+
+constexpr std::size_t MaxProblems = 20;
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '"'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '"'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> SplitCommas(std::string_view line) {
+    std::vector<std::string_view> out;
+    while (true) {
+        const std::size_t end = line.find(',');
+        out.push_back(Trim(line.substr(0, end)));
+        if (end == std::string_view::npos) break;
+        line.remove_prefix(end + 1);
+    }
+    return out;
+}
+
+// "T [C]" -> "t": the name before its unit, in lower case.
+std::string ColumnName(std::string_view heading) {
+    const std::size_t unit = heading.find('[');
+    std::string name(Trim(heading.substr(0, unit)));
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return name;
+}
+
+} // namespace
+
+std::vector<std::string> ProfileCsvRows(const EditionRules& rules, const TSolverState& st,
+                                        double simulationTime) {
+    std::vector<std::string> rows;
+    const std::string time = FormatGeneral(simulationTime, 12);
+    for (int k = 1; k <= st.CellCount && k <= MaxCells; ++k) {
+        const double T = st.Temperature[k];
+        const double w = st.MoistureContent[k];
+        const double phi = RelativeHumidity(st, k, w);
+        // The vapour content of this row's own T and RH (the solver's profile is one step older).
+        const double saturation = SaturationVapourContent(rules.Saturation, T);
+        const double v = saturation > 0 ? phi * saturation : 0;
+        rows.push_back(time + "," + std::to_string(k) + "," + std::to_string(st.CellLayer[k]) + "," +
+                       FormatGeneral(st.NodePosition[k], 7) + "," + FormatFixed(T, 0, 4) + "," +
+                       FormatFixed(100 * phi, 0, 4) + "," + FormatFixed(w, 0, 6) + "," +
+                       FormatFixed(1000 * v, 0, 4));
+    }
+    return rows;
+}
+
+bool ProfileCsvFile::Open(const std::string& path, bool fresh) {
+    m_file.reset(std::fopen(path.c_str(), fresh ? "wb" : "ab"));
+    if (!m_file) return false;
+    std::fseek(m_file.get(), 0, SEEK_END);
+    if (std::ftell(m_file.get()) == 0) std::fprintf(m_file.get(), "%s\r\n", ProfileCsvHeader);
+    return true;
+}
+
+void ProfileCsvFile::WritePrintOut(const EditionRules& rules, const TSolverState& st, double simulationTime) {
+    if (!m_file) return;
+    for (const auto& row : ProfileCsvRows(rules, st, simulationTime))
+        std::fprintf(m_file.get(), "%s\r\n", row.c_str());
+}
+
+CellSeries ReadProfileCsvCell(const std::string& path, const CellChoice& choice) {
+    CellSeries out;
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) {
+        out.Problems.push_back(path + " cannot be opened.");
+        return out;
+    }
+    out.Opened = true;
+    std::size_t more = 0;
+    auto problem = [&](std::size_t line, const std::string& what) {
+        if (out.Problems.size() < MaxProblems)
+            out.Problems.push_back(path + " line " + std::to_string(line) + ": " + what);
+        else
+            ++more;
+    };
+
+    enum { Time, Cell, X, T, RH, Wanted };
+    const char* names[Wanted] = {"time", "cell", "x", "t", "rh"};
+    int column[Wanted] = {-1, -1, -1, -1, -1};
+    std::size_t columns = 0;
+
+    // Choosing by position: the rows of the first print-out are kept until the cell is known.
+    struct Sample {
+        int cell;
+        double x, time, T, RH;
+    };
+    std::vector<Sample> first;
+    bool chosen = !choice.X.has_value();
+    out.Cell = chosen ? choice.Cell : 0;
+    auto choose = [&] {
+        double best = 0;
+        for (const auto& s : first) {
+            const double d = std::fabs(s.x - *choice.X);
+            if (out.Cell == 0 || d < best) {
+                best = d;
+                out.Cell = s.cell;
+            }
+        }
+        for (const auto& s : first)
+            if (s.cell == out.Cell) {
+                out.X = s.x;
+                out.Time.push_back(s.time);
+                out.T.push_back(s.T);
+                out.RH.push_back(s.RH);
+            }
+        chosen = true;
+    };
+
+    const auto lines = SplitLines(*bytes);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::size_t number = n + 1;
+        const std::string_view line = lines[n];
+        if (Trim(line).empty()) continue;
+        const auto fields = SplitCommas(line);
+        if (columns == 0) {
+            columns = fields.size();
+            for (std::size_t f = 0; f < fields.size(); ++f)
+                for (int c = 0; c < Wanted; ++c)
+                    if (column[c] < 0 && ColumnName(fields[f]) == names[c]) column[c] = int(f);
+            std::string missing;
+            for (int c = 0; c < Wanted; ++c)
+                if (column[c] < 0 && (c != X || choice.X))
+                    missing += std::string(missing.empty() ? "" : ", ") + names[c];
+            if (!missing.empty()) {
+                problem(number, "the header lacks the column(s) " + missing);
+                break;
+            }
+            continue;
+        }
+        if (fields.size() < columns) {
+            problem(number, std::to_string(fields.size()) + " values where the header has " +
+                                std::to_string(columns));
+            continue;
+        }
+        double value[Wanted] = {};
+        bool ok = true;
+        for (int c = 0; c < Wanted && ok; ++c) {
+            if (column[c] < 0) continue;
+            const auto v = ParseReal(fields[std::size_t(column[c])]);
+            if (!v) {
+                problem(number, "\"" + std::string(fields[std::size_t(column[c])]) + "\" is not a number");
+                ok = false;
+            } else {
+                value[c] = *v;
+            }
+        }
+        if (!ok) continue;
+        const int cell = int(value[Cell]);
+        if (!chosen) {
+            if (!first.empty() && value[Time] != first.front().time) {
+                choose();
+            } else {
+                if (value[RH] >= 0 && value[RH] <= 100)
+                    first.push_back({cell, value[X], value[Time], value[T], value[RH]});
+                else
+                    problem(number, "RH " + FormatGeneral(value[RH]) + " % lies outside 0..100 %");
+                continue;
+            }
+        }
+        if (cell != out.Cell) continue;
+        if (value[RH] < 0 || value[RH] > 100) {
+            problem(number, "RH " + FormatGeneral(value[RH]) + " % lies outside 0..100 %");
+            continue;
+        }
+        if (column[X] >= 0) out.X = value[X];
+        out.Time.push_back(value[Time]);
+        out.T.push_back(value[T]);
+        out.RH.push_back(value[RH]);
+    }
+    if (!chosen) choose();
+    if (out.Time.empty()) out.Cell = 0;
+    if (more > 0) out.Problems.push_back(path + ": " + std::to_string(more) + " further lines skipped");
+    return out;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The cell profiles of a run as CSV: at every print-out one row per cell with the time, the
+// cell, its layer and position, and its temperature, relative humidity, moisture content and
+// vapour content at that moment (the TE2 temperatures of the same print-out). Point as decimal
+// separator, a header row, CR LF line ends. Written beside the six result files, which it
+// leaves untouched; read back for the mould index of one cell.
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/engine/SolverState.h"
+#include "core/session/EditionRules.h"
+
+constexpr const char* ProfileCsvHeader = "time [s],cell,layer,x [m],T [C],RH [%],w [kg/m3],v [g/m3]";
+
+// The rows of the current state, without line ends.
+std::vector<std::string> ProfileCsvRows(const EditionRules& rules, const TSolverState& st,
+                                        double simulationTime);
+
+class ProfileCsvFile {
+public:
+    // A fresh start creates the file with its header; a continued run appends (and writes the
+    // header when the file was missing or empty). False when it cannot be opened.
+    bool Open(const std::string& path, bool fresh);
+    void Close() { m_file.reset(); }
+    bool IsOpen() const { return m_file != nullptr; }
+    // One row per cell. Write errors are not reported, as for the result files.
+    void WritePrintOut(const EditionRules& rules, const TSolverState& st, double simulationTime);
+
+private:
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, Closer> m_file;
+};
+
+// Which cell to read: by number, or the cell whose centre is nearest to a position.
+struct CellChoice {
+    int Cell = 0;
+    std::optional<double> X; // [m]
+};
+
+// The conditions of one cell over time.
+struct CellSeries {
+    bool Opened = false;
+    int Cell = 0;                      // the cell read (0 when the file has no such cell)
+    double X = 0;                      // [m] its centre
+    std::vector<double> Time, T, RH;   // [s], [C], [%]
+    std::vector<std::string> Problems; // "FILE line 7: ..." for every row that was skipped
+};
+
+// Reads the rows of one cell. The columns are found by the header's names (time, cell, T, RH;
+// x when choosing by position), so their order does not matter. A row with a missing or
+// non-numeric value, or an RH outside 0..100 %, is skipped with a problem naming the line.
+CellSeries ReadProfileCsvCell(const std::string& path, const CellChoice& choice);

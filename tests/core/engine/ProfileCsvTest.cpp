@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/engine/Mesh.h"
+#include "core/engine/OutputFileReader.h"
+#include "core/engine/ProfileCsv.h"
+#include "core/engine/RunLoop.h"
+#include "core/text/NumberText.h"
+#include "core/text/TextLines.h"
+#include "support/Fixtures.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The default case under the constant climate, a print-out every day for ten days, into `dir`;
+// with `csv` the profiles are written beside the six files from the print-out hook.
+void RunDefault(const TempDir& dir, ProfileCsvFile* csv) {
+    Session s(KeltraRules());
+    LoadDefaultCase(s);
+    s.Input.Stoptime = 864000;
+    s.Input.Printinterval = 86400;
+    ScriptedPrompts prompts;
+    OutputFiles files;
+    files.Assign(dir.Path().string() + "/", s.Input.OutputName);
+    RunHooks hooks;
+    if (csv) {
+        ASSERT_TRUE(csv->Open(dir.File("PROFILES.csv"), true));
+        hooks.PrintedOut = [&] { csv->WritePrintOut(s.Rules, s.Solver, s.State.SimulationTime); };
+    }
+    s.Run.RunActive = true;
+    ASSERT_EQ(RunSimulation(s, files, prompts, hooks), RunOutcome::Completed);
+    files.Close();
+    if (csv) csv->Close();
+}
+
+std::vector<std::string> Split(std::string_view line) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i)
+        if (i == line.size() || line[i] == ',') {
+            out.emplace_back(line.substr(start, i - start));
+            start = i + 1;
+        }
+    return out;
+}
+
+TEST(ProfileCsv, RowsOfTheInitialState) {
+    Session s(KeltraRules());
+    LoadDefaultCase(s);
+    InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
+    const auto rows = ProfileCsvRows(s.Rules, s.Solver, 0);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], "0,1,1,0.01,10.0000,0.0000,0.000000,0.0000");
+    EXPECT_EQ(rows[4], "0,5,1,0.09,10.0000,0.0000,0.000000,0.0000");
+}
+
+// One row per cell at every print-out, the TE2 temperatures of the same print-out, and the
+// six result files byte for byte those of a run without the profiles.
+TEST(ProfileCsv, FollowsThePrintOutsAndLeavesTheResultFilesAlone) {
+    TempDir plain, with;
+    RunDefault(plain, nullptr);
+    ProfileCsvFile csv;
+    RunDefault(with, &csv);
+    for (int k = 0; k < OutputFileCount; ++k) {
+        const std::string name = std::string("DEFAULT") + OutputExtension(static_cast<OutputKind>(k));
+        EXPECT_EQ(plain.Read(name), with.Read(name)) << name;
+    }
+
+    const std::string bytes = with.Read("PROFILES.csv");
+    EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), ProfileCsvHeader);
+    const auto lines = SplitLines(bytes);
+    const OutputTable te2 = ReadOutputFile(OutputKind::TE2, with.File("DEFAULT.TE2"));
+    ASSERT_EQ(te2.Rows(), 11u);
+    ASSERT_EQ(lines.size(), 1 + 5 * te2.Rows());
+    for (std::size_t p = 0; p < te2.Rows(); ++p)
+        for (std::size_t k = 0; k < 5; ++k) {
+            const auto f = Split(lines[1 + 5 * p + k]);
+            ASSERT_EQ(f.size(), 8u);
+            EXPECT_EQ(*ParseReal(f[0]), te2.Time[p]);
+            EXPECT_EQ(f[1], std::to_string(k + 1));
+            EXPECT_EQ(*ParseReal(f[3]), te2.CellX[k]);
+            EXPECT_EQ(FormatFixed(*ParseReal(f[4]), 0, 4), FormatFixed(te2.Columns[k][p], 0, 4));
+        }
+}
+
+TEST(ProfileCsv, AContinuedRunAppendsWithoutASecondHeader) {
+    TempDir dir;
+    ProfileCsvFile csv;
+    ASSERT_TRUE(csv.Open(dir.File("P.csv"), false)); // missing: created with its header
+    csv.Close();
+    ASSERT_TRUE(csv.Open(dir.File("P.csv"), false));
+    csv.Close();
+    EXPECT_EQ(dir.Read("P.csv"), std::string(ProfileCsvHeader) + "\r\n");
+    ASSERT_TRUE(csv.Open(dir.File("P.csv"), true));
+    csv.Close();
+    EXPECT_EQ(dir.Read("P.csv"), std::string(ProfileCsvHeader) + "\r\n");
+    EXPECT_FALSE(csv.Open(dir.File("no/such/folder/P.csv"), true));
+}
+
+TEST(ProfileCsv, ReadsOneCellByNumberOrPosition) {
+    TempDir dir;
+    const std::string path =
+        dir.Write("P.csv", std::string(ProfileCsvHeader) +
+                               "\r\n0,1,1,0.01,5.0,80.0,1,1\r\n0,2,1,0.03,6.0,81.0,1,1\r\n"
+                               "3600,1,1,0.01,5.5,82.0,1,1\r\n3600,2,1,0.03,6.5,83.0,1,1\r\n");
+    const CellSeries byNumber = ReadProfileCsvCell(path, CellChoice{2, std::nullopt});
+    EXPECT_TRUE(byNumber.Problems.empty());
+    EXPECT_EQ(byNumber.Cell, 2);
+    EXPECT_EQ(byNumber.Time, (std::vector<double>{0, 3600}));
+    EXPECT_EQ(byNumber.T, (std::vector<double>{6.0, 6.5}));
+    EXPECT_EQ(byNumber.RH, (std::vector<double>{81, 83}));
+    const CellSeries byX = ReadProfileCsvCell(path, CellChoice{0, 0.012});
+    EXPECT_EQ(byX.Cell, 1);
+    EXPECT_DOUBLE_EQ(byX.X, 0.01);
+    EXPECT_EQ(byX.RH, (std::vector<double>{80, 82}));
+    EXPECT_EQ(ReadProfileCsvCell(path, CellChoice{7, std::nullopt}).Cell, 0);
+}
+
+TEST(ProfileCsv, BadRowsAreSkippedAndNamed) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t rows;
+        const char* problem;
+    } rows[] = {
+        {"no RH column", "time [s],cell,T [C]\r\n0,1,5\r\n", 0,
+         "P.csv line 1: the header lacks the column(s) rh"},
+        {"a word for a number", "time,cell,T,RH\r\n0,1,5,80\r\n3600,1,warm,80\r\n7200,1,5,80\r\n", 2,
+         "P.csv line 3: \"warm\" is not a number"},
+        {"a row cut short", "time,cell,T,RH\r\n0,1,5,80\r\n3600,1\r\n", 1,
+         "P.csv line 3: 2 values where the header has 4"},
+        {"RH above 100 %", "time,cell,T,RH\r\n0,1,5,80\r\n3600,1,5,100.5\r\n", 1,
+         "P.csv line 3: RH 100.5 % lies outside 0..100 %"},
+        {"RH below 0", "time,cell,T,RH\r\n0,1,5,-1\r\n", 0, "P.csv line 2: RH -1 % lies outside 0..100 %"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TempDir dir;
+        const std::string path = dir.Write("P.csv", r.bytes);
+        const CellSeries s = ReadProfileCsvCell(path, CellChoice{1, std::nullopt});
+        EXPECT_EQ(s.Time.size(), r.rows);
+        ASSERT_FALSE(s.Problems.empty());
+        EXPECT_EQ(s.Problems.front(), dir.File("") + r.problem);
+    }
+}
+
+} // namespace
