@@ -11,6 +11,12 @@ keltra_gui_test(tst_resultschart ${CMAKE_CURRENT_SOURCE_DIR}/gui/results/tst_res
 foreach(t layersdialog surfacedialog airflowdialog timedialog moisturesupplydialog layertabledialog inputcommands)
     keltra_gui_test(tst_${t} ${CMAKE_CURRENT_SOURCE_DIR}/gui/dialogs/tst_${t}.cpp)
 endforeach()
+# The classic program's windows (classic_gui over keltra_gui).
+foreach(t ostrumwindow classicdialogs)
+    keltra_gui_test(tst_${t} ${CMAKE_CURRENT_SOURCE_DIR}/gui/classic/tst_${t}.cpp)
+    target_link_libraries(tst_${t} PRIVATE classic_gui)
+endforeach()
+add_dependencies(tst_ostrumwindow keltra-batch)
 # The pictures of docs/dialogs.md, taken on an X display by scripts/screenshots.sh; not a test.
 add_executable(keltra_screenshots ${CMAKE_CURRENT_SOURCE_DIR}/gui/screens/screenshots.cpp)
 target_link_libraries(keltra_screenshots PRIVATE keltra_gui test_support Qt6::Test)

@@ -12,6 +12,7 @@ EditionRules OstrumRules() {
     r.SaturationLimitOnSupply = false;
     r.SetDefaultsBeforeOpen = false;
     r.ShowChartAlwaysEnabled = true;
+    r.CaptionsSayFileName = true;
     r.HoursByReciprocal = true;
     r.Saturation = SaturationCurve::Polynomial;
     r.LatentHeat = false;

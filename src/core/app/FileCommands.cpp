@@ -37,12 +37,15 @@ std::string MainWindowTitle(const Session& s) {
     return " " + s.Rules.ProgramName + " - " + UpperCase(FileNamePart(name)) + "  ";
 }
 
-std::string OutputFileCaption(const TInputData& in) {
-    return "Change output file - [" + in.OutputName + "]";
+std::string OutputFileCaption(const EditionRules& rules, const TInputData& in) {
+    return std::string(rules.CaptionsSayFileName ? "Change output file name - [" : "Change output file - [") +
+           in.OutputName + "]";
 }
 
-std::string ClimateFileCaption(const TInputData& in) {
-    return "Change climate file - [" + in.ClimateFileName + "]";
+std::string ClimateFileCaption(const EditionRules& rules, const TInputData& in) {
+    return std::string(rules.CaptionsSayFileName ? "Change climate file name - ["
+                                                 : "Change climate file - [") +
+           in.ClimateFileName + "]";
 }
 
 std::optional<std::string> ChooseFileFollowingFolder(UserPrompts& prompts, ProgramState& state,

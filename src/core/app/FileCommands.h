@@ -9,6 +9,7 @@
 
 #include "core/session/UserPrompts.h"
 
+struct EditionRules;
 struct ProgramState;
 struct Session;
 struct TInputData;
@@ -27,8 +28,10 @@ struct FileCommandViews {
 // " Keltra - WALL.DAT  ": the program name, the upper-cased file-name part of CurrentFileName,
 // a leading blank and two trailing blanks; " Keltra (no current filename)" when there is no name.
 std::string MainWindowTitle(const Session& s);
-std::string OutputFileCaption(const TInputData& in);  // "Change output file - [DEFAULT]"
-std::string ClimateFileCaption(const TInputData& in); // "Change climate file - [CANADA.CLI]"
+// "Change output file - [DEFAULT]" and "Change climate file - [CANADA.CLI]"; the classic edition
+// says "Change output file name - [" and "Change climate file name - [".
+std::string OutputFileCaption(const EditionRules& rules, const TInputData& in);
+std::string ClimateFileCaption(const EditionRules& rules, const TInputData& in);
 
 // A file dialog whose confirmed choice also moves the session's working folder to the chosen
 // folder, so output files land beside the file last chosen. The chosen path is returned as

@@ -16,25 +16,26 @@ constexpr int RowHeight = 25;          // [px]
 const std::array<LayerTableColumn, LayerColumnCount>& LayerTableColumns() {
     using K = LayerColumnKind;
     static const std::array<LayerTableColumn, LayerColumnCount> columns = {{
-        {"Layer ", 50, K::LayerNumber, {}},
-        {"Length [m]", 54, K::Real, MakeFieldRule("####.#####")},
-        {"Cells", 45, K::Integer, MakeFieldRule("iiiiii", -NoLimit, MaxCellsInEditor)},
-        {"Material name (<=resize=>)", 138, K::Material, {}},
-        {"Dv [mm\u00b2/s]", 73, K::Real, MakeFieldRule("######.###", 1e-8)},
-        {"Phi  [%]", 47, K::Real, MakeFieldRule("##.##", 1, 99)},
-        {"w1 [kg/m\u00b3]", 61, K::Real, MakeFieldRule("####.#####", 0)},
-        {"w2 [kg/m\u00b3]", 63, K::Real, MakeFieldRule("####.#####", 0)},
-        {"w(start) [kg/m\u00b3]", 66, K::Real, MakeFieldRule("####.#####", 0)},
-        {"", 17, K::Spacer, {}},
-        {"Lambda [W/(m\u00b7K)]", 75, K::Real, MakeFieldRule("####.####", 0)},
-        {"Capacity  [MJ/(m\u00b3\u00b7K)]", 75, K::Real, MakeFieldRule("####.####", 0.0001, 9999)},
-        {"Tstart [\u00b0C]", 69, K::Real, MakeFieldRule("####.##", -100)},
+        {"Layer ", 50, K::LayerNumber, {}, ColLayer},
+        {"Length [m]", 54, K::Real, MakeFieldRule("####.#####"), ColLength},
+        {"Cells", 45, K::Integer, MakeFieldRule("iiiiii", -NoLimit, MaxCellsInEditor), ColCells},
+        {"Material name (<=resize=>)", 138, K::Material, {}, ColMaterial},
+        {"Dv [mm\u00b2/s]", 73, K::Real, MakeFieldRule("######.###", 1e-8), ColDv},
+        {"Phi  [%]", 47, K::Real, MakeFieldRule("##.##", 1, 99), ColPhi},
+        {"w1 [kg/m\u00b3]", 61, K::Real, MakeFieldRule("####.#####", 0), ColW1},
+        {"w2 [kg/m\u00b3]", 63, K::Real, MakeFieldRule("####.#####", 0), ColW2},
+        {"w(start) [kg/m\u00b3]", 66, K::Real, MakeFieldRule("####.#####", 0), ColWstart},
+        {"", 17, K::Spacer, {}, ColSpacer},
+        {"Lambda [W/(m\u00b7K)]", 75, K::Real, MakeFieldRule("####.####", 0), ColLambda},
+        {"Capacity  [MJ/(m\u00b3\u00b7K)]", 75, K::Real, MakeFieldRule("####.####", 0.0001, 9999),
+         ColCapacity},
+        {"Tstart [\u00b0C]", 69, K::Real, MakeFieldRule("####.##", -100), ColTstart},
     }};
     return columns;
 }
 
-double LayerCellValue(const TLayer& layer, int column) {
-    switch (column) {
+double LayerCellValue(const TLayer& layer, int field) {
+    switch (field) {
     case ColLength:
         return layer.Length;
     case ColCells:
@@ -60,8 +61,8 @@ double LayerCellValue(const TLayer& layer, int column) {
     }
 }
 
-void SetLayerCellValue(TLayer& layer, int column, double value) {
-    switch (column) {
+void SetLayerCellValue(TLayer& layer, int field, double value) {
+    switch (field) {
     case ColLength:
         layer.Length = value;
         break;
@@ -124,6 +125,14 @@ CellCountLabel CellCountCaption(std::int64_t cells) {
 }
 
 std::string CheckTableMessage(const TInputData& in) {
+    if (std::string message = CheckMeshMessage(in); !message.empty()) return message;
+    for (int k = 1; k <= in.NumLayers; ++k)
+        if (in.Layer[k].W1 >= in.Layer[k].W2)
+            return "W2 has to be greater than W1 in layer " + std::to_string(k) + ".";
+    return {};
+}
+
+std::string CheckMeshMessage(const TInputData& in) {
     const std::int64_t n = CellCount(in);
     if (n > MaxCells)
         return "Max number of cells is " + std::to_string(MaxCells) + ". There is now " + std::to_string(n) +
@@ -134,9 +143,6 @@ std::string CheckTableMessage(const TInputData& in) {
         if (in.Layer[k].Cells < 1 || in.Layer[k].Cells > MaxCells)
             return "The number of cells in each layer must be between 1 and " + std::to_string(MaxCells) +
                    ". Please reduce number in layer " + std::to_string(k) + ".";
-    for (int k = 1; k <= in.NumLayers; ++k)
-        if (in.Layer[k].W1 >= in.Layer[k].W2)
-            return "W2 has to be greater than W1 in layer " + std::to_string(k) + ".";
     return {};
 }
 

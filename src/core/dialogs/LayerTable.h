@@ -18,6 +18,7 @@ struct LayerTableColumn {
     int Width;           // [px] at 96 dpi
     LayerColumnKind Kind;
     NumericFieldRule Rule; // Real and Integer cells, in the shown unit
+    int Field;             // the layer field a Real or Integer column shows, named by its LayerColumn
 };
 
 enum LayerColumn : int {
@@ -41,9 +42,10 @@ inline constexpr int MaxCellsInEditor = 50; // the Cells editor's upper limit
 
 const std::array<LayerTableColumn, LayerColumnCount>& LayerTableColumns();
 
-// The number shown in a Real or Integer column of a layer, and the same field set from it.
-double LayerCellValue(const TLayer& layer, int column);
-void SetLayerCellValue(TLayer& layer, int column, double value);
+// The number shown in a Real or Integer column of a layer, and the same field set from it;
+// `field` names the layer field by its column in this table.
+double LayerCellValue(const TLayer& layer, int field);
+void SetLayerCellValue(TLayer& layer, int field, double value);
 
 // Dv [m2/s] -> [mm2/s] and Capacity [J/(m3 K)] -> [MJ/(m3 K)] for the layers in use; and back.
 void LayersToDisplayUnits(TInputData& in);
@@ -62,6 +64,8 @@ CellCountLabel CellCountCaption(std::int64_t cells);
 // The first failing close check of the table, or empty when the table may close: the total of
 // cells, then each layer's length, cells and w1 < w2, layer by layer from the outdoor side.
 std::string CheckTableMessage(const TInputData& in);
+// The same without the w1 < w2 check: the checks of the mesh alone.
+std::string CheckMeshMessage(const TInputData& in);
 
 // Where the move-right command (right arrow, Enter) takes the active cell: the next column to
 // the right (the empty spacer column is passed over); from the last column to the first data

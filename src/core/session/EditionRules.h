@@ -18,6 +18,7 @@ struct EditionRules {
     bool SaturationLimitOnSupply = true;   // indoor vapour content with a fixed supply
     bool SetDefaultsBeforeOpen = true;
     bool ShowChartAlwaysEnabled = false; // "Show chart" never disabled (SetDefaults leaves it on)
+    bool CaptionsSayFileName = false;    // "Change output file name - [" instead of "Change output file - ["
     bool HoursByReciprocal = false;      // run check 9: SimulationTime * (1/3600), else / 3600
     SaturationCurve Saturation = SaturationCurve::TwoBranch;
     // Engine

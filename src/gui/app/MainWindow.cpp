@@ -20,15 +20,9 @@
 #include "core/engine/Session.h"
 #include "core/model/Defaults.h"
 #include "core/session/FileNames.h"
-#include "gui/app/AboutBox.h"
 #include "gui/app/WallPicture.h"
 #include "gui/climate/ClimateChartWindow.h"
-#include "gui/dialogs/AirFlowDialog.h"
 #include "gui/dialogs/LayerTableDialog.h"
-#include "gui/dialogs/LayersDialog.h"
-#include "gui/dialogs/MoistureSupplyDialog.h"
-#include "gui/dialogs/SurfaceDialog.h"
-#include "gui/dialogs/TimeDialog.h"
 #include "gui/printing/ChartCommands.h"
 #include "gui/printing/PrintPreviewWindow.h"
 #include "gui/results/MaxRHWindow.h"
@@ -37,18 +31,18 @@
 #include "gui/results/TextViewerWindow.h"
 #include "gui/run/SolvingWindow.h"
 
-MainWindow::MainWindow(Session& s, UserPrompts& prompts, QWidget* parent)
-    : QMainWindow(parent), m_s(s), m_prompts(prompts),
+MainWindow::MainWindow(Session& s, UserPrompts& prompts, const MainWindowEdition& edition, QWidget* parent)
+    : QMainWindow(parent), m_s(s), m_prompts(prompts), m_edition(edition),
       m_commands(
           s, prompts,
           FileCommandViews{[this] { hideViewers(); }, [this] { resetWindows(); }, [this] { showState(); }}) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Keltra"));
+    setWindowTitle(QString::fromUtf8(m_edition.DesignCaption));
     resize(544, 375);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
-    picture = new WallPicture(m_s.Input, this);
+    picture = m_edition.ShowPicture ? new WallPicture(m_s.Input, this) : new QWidget(this);
     setCentralWidget(picture);
     climateStatus = new QLabel(QStringLiteral("Reading climate data..."), picture);
     climateStatus->setObjectName(QStringLiteral("Panel1"));
@@ -86,22 +80,21 @@ void MainWindow::createMenu() {
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = item(File1, "Exit1", "E&xit");
 
+    // The input dialog commands come above N4 once the dialogs exist (addInputCommand).
     Input1 = menuBar()->addMenu(QStringLiteral("Input"));
     Input1->setObjectName(QStringLiteral("Input1"));
-    Layers = item(Input1, "Layers", "Number of layers");
-    MoistureData1 = item(Input1, "MoistureData1", "Mesh and material properties");
-    Surfaceproperties1 = item(Input1, "Surfaceproperties1", "Surface data");
-    Moisturesupply1 = item(Input1, "Moisturesupply1", "Moisture supply");
-    Miscellaneousdata1 = item(Input1, "Miscellaneousdata1", "Air flow resistance and ref. temperature");
-    Simulationandprintingtime1 = item(Input1, "Simulationandprintingtime1", "Simulation and printing time");
-    Input1->addSeparator()->setObjectName(QStringLiteral("N4"));
+    m_climateSeparator = Input1->addSeparator();
+    m_climateSeparator->setObjectName(QStringLiteral("N4"));
     Climatefile1 = item(Input1, "Climatefile1", "Climate file");
     Validate1 = item(Input1, "Validate1", "Validate climate file");
-    Viewclimatefile1 = item(Input1, "Viewclimatefile1", "View climate file (text)");
-    Viewclimatefilechart1 = item(Input1, "Viewclimatefilechart1", "View climate file (chart)");
+    Viewclimatefile1 = item(Input1, "Viewclimatefile1", m_edition.ViewClimateCaption);
+    if (m_edition.ClimateChart)
+        Viewclimatefilechart1 = item(Input1, "Viewclimatefilechart1", "View climate file (chart)");
     Useannualcyclicclimate1 = check(Input1, "Useannualcyclicclimate1", "Use annual cyclic climate", false);
-    Input1->addSeparator()->setObjectName(QStringLiteral("N7"));
-    Editmateriallist1 = item(Input1, "Editmateriallist1", "Edit material list");
+    if (m_edition.MaterialList) {
+        Input1->addSeparator()->setObjectName(QStringLiteral("N7"));
+        Editmateriallist1 = item(Input1, "Editmateriallist1", "Edit material list");
+    }
 
     Solve1 = menuBar()->addMenu(QStringLiteral("Solve"));
     Solve1->setObjectName(QStringLiteral("Solve1"));
@@ -139,10 +132,11 @@ void MainWindow::createMenu() {
 }
 
 void MainWindow::FormCreate() {
-    // The program directory: where climate files and the material list are looked up.
+    // The program directory: where climate files and the material list are looked up. The
+    // classic edition has none: it opens the climate file by its bare name in the working folder.
     std::string dir = std::filesystem::current_path().string();
     if (dir.empty() || dir.back() != '/') dir += '/';
-    m_s.State.ProgramDirectory = dir;
+    if (m_s.Rules.ClimateInProgramDirectory) m_s.State.ProgramDirectory = dir;
     m_s.State.WorkingFolder = dir; // results land here until a file dialog chooses another folder
     // A point as decimal separator for every number shown or typed, whatever the locale.
     QLocale::setDefault(QLocale::c());
@@ -155,7 +149,7 @@ void MainWindow::FormCreate() {
 
 void MainWindow::createWindows() {
     solvingWindow = new SolvingWindow(m_s, m_prompts, this);
-    profileChart = new ProfileChartWindow(m_s, this);
+    profileChart = new ProfileChartWindow(m_s, this, m_edition.ChartLook);
     // The print preview holds the program's printer; each chart window's commands share it.
     printPreview = new PrintPreviewWindow(m_prompts, this);
     printPreview->SetBluePanelCommand(profileChart->Blue1);
@@ -170,26 +164,20 @@ void MainWindow::createWindows() {
     resultsChartCommands->Connect(resultsChart->Copytoclipboard1, resultsChart->SaveasmetafileEMF1,
                                   resultsChart->Printpreview1, resultsChart->PrintSetup1,
                                   resultsChart->EditChart1);
-    aboutBox = new AboutBox(this);
+    aboutBox = m_edition.CreateAboutBox(this);
     textViewer = new TextViewerWindow(m_s.State, m_prompts, this);
-
-    // ---- Input dialogs: created here, in this order ----
-    layersDialog = new LayersDialog(m_s, m_prompts, this);
-    layerTableDialog = new LayerTableDialog(m_s, m_prompts, this); // reads the material list
-    surfaceDialog = new SurfaceDialog(m_s, m_prompts, this);
-    airFlowDialog = new AirFlowDialog(m_s, m_prompts, this);
-    timeDialog = new TimeDialog(m_s, m_prompts, this);
-    moistureSupplyDialog = new MoistureSupplyDialog(m_s, m_prompts, this);
-    // ---- end of input dialogs ----
+    m_edition.CreateInputCommands(*this, m_s, m_prompts);
 
     maxRHWindow = new MaxRHWindow(m_s.MaxRH, this);
-    climateChart = new ClimateChartWindow(m_s, this);
-    // The climate chart shares the preview and its printer; only the profile chart hands over
-    // its Blue panel.
-    climateChartCommands =
-        new ChartCommands(climateChart->Chart1View, m_prompts, *printPreview, climateChart);
-    climateChartCommands->Connect(climateChart->copy, climateChart->SaveAs1, climateChart->Print1,
-                                  climateChart->PrintSetup1, climateChart->Editchart1);
+    if (m_edition.ClimateChart) {
+        climateChart = new ClimateChartWindow(m_s, this);
+        // The climate chart shares the preview and its printer; only the profile chart hands over
+        // its Blue panel.
+        climateChartCommands =
+            new ChartCommands(climateChart->Chart1View, m_prompts, *printPreview, climateChart);
+        climateChartCommands->Connect(climateChart->copy, climateChart->SaveAs1, climateChart->Print1,
+                                      climateChart->PrintSetup1, climateChart->Editchart1);
+    }
     maxRHWindow->setChartWindow(profileChart);
 
     SolvingViews views;
@@ -212,13 +200,16 @@ void MainWindow::createWindows() {
     };
     views.PrintedOut = [this] { m_profiles.WritePrintOut(m_s.Rules, m_s.Solver, m_s.State.SimulationTime); };
     solvingWindow->SetViews(views);
+}
 
-    Layers->setEnabled(layersDialog != nullptr);
-    MoistureData1->setEnabled(layerTableDialog != nullptr);
-    Surfaceproperties1->setEnabled(surfaceDialog != nullptr);
-    Moisturesupply1->setEnabled(moistureSupplyDialog != nullptr);
-    Miscellaneousdata1->setEnabled(airFlowDialog != nullptr);
-    Simulationandprintingtime1->setEnabled(timeDialog != nullptr);
+QAction* MainWindow::addInputCommand(const char* name, const char* caption, QDialog* dialog,
+                                     bool hideChartFirst) {
+    auto* a = new QAction(QString::fromUtf8(caption), Input1);
+    a->setObjectName(QString::fromUtf8(name));
+    Input1->insertAction(m_climateSeparator, a);
+    connect(a, &QAction::triggered, this,
+            [this, dialog, hideChartFirst] { runInputDialog(dialog, hideChartFirst); });
+    return a;
 }
 
 void MainWindow::connectCommands() {
@@ -227,12 +218,6 @@ void MainWindow::connectCommands() {
     connect(Save1, &QAction::triggered, this, &MainWindow::saveDataFile);
     connect(SaveAs1, &QAction::triggered, this, &MainWindow::saveDataFileAs);
     connect(Exit1, &QAction::triggered, this, &MainWindow::exitProgram);
-    connect(Layers, &QAction::triggered, this, &MainWindow::editLayerCount);
-    connect(MoistureData1, &QAction::triggered, this, &MainWindow::editLayerTable);
-    connect(Surfaceproperties1, &QAction::triggered, this, &MainWindow::editSurfaceData);
-    connect(Moisturesupply1, &QAction::triggered, this, &MainWindow::editMoistureSupply);
-    connect(Miscellaneousdata1, &QAction::triggered, this, &MainWindow::editAirFlow);
-    connect(Simulationandprintingtime1, &QAction::triggered, this, &MainWindow::editTimes);
     connect(Useannualcyclicclimate1, &QAction::triggered, this, &MainWindow::toggleAnnualCycle);
     connect(solveA, &QAction::triggered, this, &MainWindow::solveShowingGraphics);
     connect(Solve2, &QAction::triggered, this, &MainWindow::solveWithoutGraphics);
@@ -246,8 +231,10 @@ void MainWindow::connectCommands() {
     connect(Climatefile1, &QAction::triggered, this, &MainWindow::chooseClimateFile);
     connect(Validate1, &QAction::triggered, this, &MainWindow::validateClimateFile);
     connect(Viewclimatefile1, &QAction::triggered, this, &MainWindow::viewClimateFileText);
-    connect(Viewclimatefilechart1, &QAction::triggered, this, &MainWindow::viewClimateChart);
-    connect(Editmateriallist1, &QAction::triggered, this, &MainWindow::editMaterialList);
+    if (Viewclimatefilechart1)
+        connect(Viewclimatefilechart1, &QAction::triggered, this, &MainWindow::viewClimateChart);
+    if (Editmateriallist1)
+        connect(Editmateriallist1, &QAction::triggered, this, &MainWindow::editMaterialList);
     const std::pair<QAction*, ViewedFile> views[] = {{Viewmoisturefile1, ViewedFile::MOI},
                                                      {ViewtemperaturefileTEM1, ViewedFile::TEM},
                                                      {ViewtemperaturefileTE21, ViewedFile::TE2},
@@ -260,8 +247,8 @@ void MainWindow::connectCommands() {
 void MainWindow::updateTitle() {
     setWindowTitle(QString::fromStdString(MainWindowTitle(m_s)));
     if (m_s.State.CurrentFileName.empty()) return;
-    Outputfilename1->setText(QString::fromStdString(OutputFileCaption(m_s.Input)));
-    Climatefile1->setText(QString::fromStdString(ClimateFileCaption(m_s.Input)));
+    Outputfilename1->setText(QString::fromStdString(OutputFileCaption(m_s.Rules, m_s.Input)));
+    Climatefile1->setText(QString::fromStdString(ClimateFileCaption(m_s.Rules, m_s.Input)));
 }
 
 void MainWindow::SetCurrentFileName(const std::string& name) {
@@ -288,7 +275,7 @@ void MainWindow::resetWindows() {
 }
 
 void MainWindow::hideViewers() {
-    climateChart->hide();
+    if (climateChart) climateChart->hide();
     textViewer->hide();
 }
 
@@ -346,25 +333,6 @@ void MainWindow::runInputDialog(QDialog* dialog, bool hideChartFirst) {
     picture->update();
 }
 
-void MainWindow::editLayerCount() {
-    runInputDialog(layersDialog, true);
-}
-void MainWindow::editLayerTable() {
-    runInputDialog(layerTableDialog, true);
-}
-void MainWindow::editSurfaceData() {
-    runInputDialog(surfaceDialog, false);
-}
-void MainWindow::editMoistureSupply() {
-    runInputDialog(moistureSupplyDialog, false);
-}
-void MainWindow::editAirFlow() {
-    runInputDialog(airFlowDialog, false);
-}
-void MainWindow::editTimes() {
-    runInputDialog(timeDialog, false);
-}
-
 void MainWindow::toggleAnnualCycle() {
     // The item has already toggled its check mark.
     m_s.Input.UseAnnualCyclicClimate = Useannualcyclicclimate1->isChecked();
@@ -391,8 +359,11 @@ void MainWindow::runSimulation() {
         textViewer->hide();
         profileChart->hide();
         if (m_s.State.ShowGraphics) profileChart->show();
-        m_s.State.ShowChartEnabled = true;
-        Plotfluidtemperatures1->setEnabled(true);
+        // The classic edition's "Show chart" is always enabled and never touched.
+        if (!m_s.Rules.ShowChartAlwaysEnabled) {
+            m_s.State.ShowChartEnabled = true;
+            Plotfluidtemperatures1->setEnabled(true);
+        }
         profileChart->setRunning(true);
         // The cell profiles go beside the six files, created afresh or appended to like them.
         if (Writecellprofiles1->isChecked()) {

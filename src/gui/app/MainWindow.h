@@ -7,6 +7,7 @@
 #include "core/app/ViewerFiles.h"
 #include "core/engine/OutputFiles.h"
 #include "core/engine/ProfileCsv.h"
+#include "gui/app/MainWindowEdition.h"
 
 struct Session;
 class UserPrompts;
@@ -14,7 +15,6 @@ class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
-class AboutBox;
 class ClimateChartWindow;
 class SolvingWindow;
 class ProfileChartWindow;
@@ -23,12 +23,12 @@ class ChartCommands;
 class PrintPreviewWindow;
 class MaxRHWindow;
 class TextViewerWindow;
-class WallPicture;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(Session& s, UserPrompts& prompts, QWidget* parent = nullptr);
+    MainWindow(Session& s, UserPrompts& prompts, const MainWindowEdition& edition = KeltraMainWindow(),
+               QWidget* parent = nullptr);
 
     // Title and the two menu captions that carry names.
     void updateTitle();
@@ -40,6 +40,9 @@ public:
     void runSimulation();
     // Shows an input dialog modally; whatever closed it, the data set counts as changed.
     void runInputDialog(QDialog* dialog, bool hideChartFirst);
+    // Adds an input dialog command to the Input menu, after the ones added before and above the
+    // climate file commands.
+    QAction* addInputCommand(const char* name, const char* caption, QDialog* dialog, bool hideChartFirst);
 
     // Menu handlers
     void newDataFile();
@@ -47,12 +50,6 @@ public:
     void saveDataFile();
     void saveDataFileAs();
     void exitProgram();
-    void editLayerCount();
-    void editLayerTable();
-    void editSurfaceData();
-    void editMoistureSupply();
-    void editAirFlow();
-    void editTimes();
     void toggleAnnualCycle();
     void solveShowingGraphics();
     void solveWithoutGraphics();
@@ -73,7 +70,8 @@ public:
     // Shows OutputName + the kind's extension, from the working directory, in the text viewer.
     void viewOutputFile(ViewedFile kind);
 
-    // Windows, created once in this order after the main window itself.
+    // Windows, created once in this order after the main window itself; the edition creates the
+    // about box and the input dialogs (the classic edition has none of the ones left empty).
     SolvingWindow* solvingWindow = nullptr;
     ProfileChartWindow* profileChart = nullptr;
     PrintPreviewWindow* printPreview = nullptr;
@@ -81,7 +79,7 @@ public:
     ChartCommands* climateChartCommands = nullptr;
     ResultsChartWindow* resultsChart = nullptr;
     ChartCommands* resultsChartCommands = nullptr;
-    AboutBox* aboutBox = nullptr;
+    QDialog* aboutBox = nullptr;
     TextViewerWindow* textViewer = nullptr;
     QDialog* layersDialog = nullptr;
     QDialog* layerTableDialog = nullptr;
@@ -92,9 +90,10 @@ public:
     MaxRHWindow* maxRHWindow = nullptr;
     ClimateChartWindow* climateChart = nullptr;
 
-    WallPicture* picture;
+    QWidget* picture;      // the client area: the wall picture, or nothing
     QLabel* climateStatus; // "Reading climate data..."
 
+    // Menu items; the edition's input commands and the items it does not offer stay empty.
     QMenu* File1;
     QAction* New1;
     QAction* Open1;
@@ -102,18 +101,18 @@ public:
     QAction* SaveAs1;
     QAction* Exit1;
     QMenu* Input1;
-    QAction* Layers;
-    QAction* MoistureData1;
-    QAction* Surfaceproperties1;
-    QAction* Moisturesupply1;
-    QAction* Miscellaneousdata1;
-    QAction* Simulationandprintingtime1;
+    QAction* Layers = nullptr;
+    QAction* MoistureData1 = nullptr;
+    QAction* Surfaceproperties1 = nullptr;
+    QAction* Moisturesupply1 = nullptr;
+    QAction* Miscellaneousdata1 = nullptr;
+    QAction* Simulationandprintingtime1 = nullptr;
     QAction* Climatefile1;
     QAction* Validate1;
     QAction* Viewclimatefile1;
-    QAction* Viewclimatefilechart1;
+    QAction* Viewclimatefilechart1 = nullptr;
     QAction* Useannualcyclicclimate1;
-    QAction* Editmateriallist1;
+    QAction* Editmateriallist1 = nullptr;
     QMenu* Solve1;
     QAction* solveA;
     QAction* Solve2;
@@ -151,6 +150,8 @@ private:
 
     Session& m_s;
     UserPrompts& m_prompts;
+    MainWindowEdition m_edition;
+    QAction* m_climateSeparator = nullptr; // N4: the input commands go above it
     DataFileCommands m_commands;
     OutputFiles m_outputFiles;
     ProfileCsvFile m_profiles; // open during a run while "Write cell profiles (CSV)" is checked

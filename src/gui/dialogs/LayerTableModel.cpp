@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <utility>
 
-#include "core/dialogs/LayerTable.h"
 #include "core/model/InputData.h"
 
-LayerTableModel::LayerTableModel(TInputData& in, QObject* parent) : QAbstractTableModel(parent), m_in(in) {}
+LayerTableModel::LayerTableModel(TInputData& in, QObject* parent)
+    : LayerTableModel(in, {LayerTableColumns().begin(), LayerTableColumns().end()}, parent) {}
+
+LayerTableModel::LayerTableModel(TInputData& in, std::vector<LayerTableColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), m_in(in), m_columns(std::move(columns)) {}
 
 void LayerTableModel::Reload() {
     beginResetModel();
@@ -14,7 +18,7 @@ void LayerTableModel::Reload() {
 }
 
 void LayerTableModel::LayerChanged(int row) {
-    emit dataChanged(index(row, 0), index(row, LayerColumnCount - 1));
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 int LayerTableModel::rowCount(const QModelIndex& parent) const {
@@ -23,12 +27,12 @@ int LayerTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int LayerTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : LayerColumnCount;
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
 QVariant LayerTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    const LayerTableColumn& column = LayerTableColumns()[index.column()];
+    const LayerTableColumn& column = m_columns[static_cast<std::size_t>(index.column())];
     const TLayer& layer = m_in.Layer[index.row() + 1];
     switch (column.Kind) {
     case LayerColumnKind::LayerNumber:
@@ -38,7 +42,7 @@ QVariant LayerTableModel::data(const QModelIndex& index, int role) const {
         return {};
     case LayerColumnKind::Real:
     case LayerColumnKind::Integer: {
-        const double value = LayerCellValue(layer, index.column());
+        const double value = LayerCellValue(layer, column.Field);
         if (role == Qt::DisplayRole) return QString::fromStdString(MaskText(column.Rule.Mask, value));
         if (role == Qt::EditRole) return value;
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -60,11 +64,12 @@ QVariant LayerTableModel::data(const QModelIndex& index, int role) const {
 bool LayerTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || index.row() >= rowCount()) return false;
     TLayer& layer = m_in.Layer[index.row() + 1];
-    switch (LayerTableColumns()[index.column()].Kind) {
+    const LayerTableColumn& column = m_columns[static_cast<std::size_t>(index.column())];
+    switch (column.Kind) {
     case LayerColumnKind::Real:
     case LayerColumnKind::Integer:
         if (role != Qt::EditRole) return false;
-        SetLayerCellValue(layer, index.column(), value.toDouble());
+        SetLayerCellValue(layer, column.Field, value.toDouble());
         break;
     case LayerColumnKind::Material:
         if (role == Qt::EditRole) {
@@ -79,13 +84,13 @@ bool LayerTableModel::setData(const QModelIndex& index, const QVariant& value, i
         return false;
     }
     emit dataChanged(index, index);
-    if (index.column() == ColCells) emit CellsChanged();
+    if (column.Field == ColCells) emit CellsChanged();
     return true;
 }
 
 Qt::ItemFlags LayerTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    switch (LayerTableColumns()[index.column()].Kind) {
+    switch (m_columns[static_cast<std::size_t>(index.column())].Kind) {
     case LayerColumnKind::Real:
     case LayerColumnKind::Integer:
     case LayerColumnKind::Material:
@@ -98,7 +103,8 @@ Qt::ItemFlags LayerTableModel::flags(const QModelIndex& index) const {
 }
 
 QVariant LayerTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= LayerColumnCount) return {};
-    if (role == Qt::DisplayRole) return QString::fromUtf8(LayerTableColumns()[section].Heading);
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromUtf8(m_columns[static_cast<std::size_t>(section)].Heading);
     return {};
 }

@@ -1,14 +1,22 @@
 #pragma once
 // The layer table's cells bound to the layer fields of the data set: row r is layer r + 1,
-// every edit lands in the data set at once. Columns as in core/dialogs/LayerTable.h.
+// every edit lands in the data set at once. The columns are the table's of
+// core/dialogs/LayerTable.h, or any other choice of layer fields.
 #include <QAbstractTableModel>
+#include <vector>
+
+#include "core/dialogs/LayerTable.h"
 
 struct TInputData;
 
 class LayerTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The mesh and material table's columns.
     explicit LayerTableModel(TInputData& in, QObject* parent = nullptr);
+    LayerTableModel(TInputData& in, std::vector<LayerTableColumn> columns, QObject* parent = nullptr);
+
+    const std::vector<LayerTableColumn>& Columns() const { return m_columns; }
 
     // The rows follow NumLayers again.
     void Reload();
@@ -28,4 +36,5 @@ signals:
 
 private:
     TInputData& m_in;
+    std::vector<LayerTableColumn> m_columns;
 };

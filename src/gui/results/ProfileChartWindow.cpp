@@ -13,6 +13,7 @@
 #include <QScatterSeries>
 #include <QScreen>
 #include <QValueAxis>
+#include <utility>
 
 #include <algorithm>
 #include <cmath>
@@ -153,11 +154,11 @@ bool DataRange(std::initializer_list<const QLineSeries*> series, bool horizontal
 
 } // namespace
 
-ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent)
-    : QMainWindow(parent, Qt::Tool), m_s(s) {
+ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent, ProfileChartLook look)
+    : QMainWindow(parent, Qt::Tool), m_s(s), m_look(std::move(look)) {
     setObjectName(QStringLiteral("TempForm"));
     setWindowTitle(QStringLiteral("Chart"));
-    resize(637, 461);
+    resize(m_look.Size);
 
     Chart1 = new QChart;
     Chart1->setObjectName(QStringLiteral("Chart1"));
@@ -196,8 +197,8 @@ ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent)
          LeftAxis},
         {"Series2", "RH (%)", Qt::blue, Qt::DotLine, QScatterSeries::MarkerShapeTriangle, 7, Qt::blue,
          RightAxis},
-        {"Series3", "v (g/m³)", QColor(0, 0, 65), Qt::DashDotLine, QScatterSeries::MarkerShapeCircle, 7,
-         QColor(0, 128, 64), LeftAxis},
+        {"Series3", m_look.VapourTitle, QColor(0, 0, 65), Qt::DashDotLine, QScatterSeries::MarkerShapeCircle,
+         7, QColor(0, 128, 64), LeftAxis},
     };
     QLineSeries* made[3];
     for (int i = 0; i < 3; ++i) {
@@ -321,7 +322,7 @@ void ProfileChartWindow::UpdateProfileChart() {
     choice.Temperatures = ShowTemperatures1->isChecked();
     choice.RH = ShowRH1->isChecked();
     choice.Vapour = Showv1->isChecked();
-    m_data = BuildProfileChart(m_s, choice);
+    m_data = m_look.Build(m_s, choice);
 
     Chart1->setTitle(TitleText(m_data.Title));
     Series1->replace(ToPoints(m_data.Temperature));
@@ -431,6 +432,9 @@ void ProfileChartWindow::applyLegend() {
 }
 
 void ProfileChartWindow::applyBackground() {
+    // A painted back wall covers the background within the plot area.
+    Chart1->setPlotAreaBackgroundBrush(Qt::white);
+    Chart1->setPlotAreaBackgroundVisible(m_look.BackWallPainted);
     if (Blue1->isChecked()) {
         QLinearGradient gradient(0, 0, 0, 1);
         gradient.setCoordinateMode(QGradient::ObjectBoundingMode);

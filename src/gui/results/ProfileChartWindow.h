@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/app/ProfileChartData.h"
+#include "gui/results/ProfileChartLook.h"
 
 struct Session;
 class QAction;
@@ -22,7 +23,7 @@ class ValueLegend;
 class ProfileChartWindow : public QMainWindow {
     Q_OBJECT
 public:
-    ProfileChartWindow(const Session& s, QWidget* parent);
+    ProfileChartWindow(const Session& s, QWidget* parent, ProfileChartLook look = {});
 
     // Rebuilds the three curves and the titles from the solver state.
     void UpdateProfileChart();
@@ -89,6 +90,7 @@ private:
     std::vector<double> Columns(const std::vector<double>& xs) const;
 
     const Session& m_s;
+    ProfileChartLook m_look;
     ProfileChartData m_data;
     std::array<QScatterSeries*, 3> m_marks{}; // the point markers of Series1..3
     ChartLineOverlay* m_lines;

@@ -53,8 +53,8 @@ struct FileCommandsTest : ::testing::Test {
 
 TEST_F(FileCommandsTest, TitleAndCaptionsFollowTheNames) {
     EXPECT_EQ(MainWindowTitle(s), " Keltra - UNTITLED.DAT  ");
-    EXPECT_EQ(OutputFileCaption(s.Input), "Change output file - [DEFAULT]");
-    EXPECT_EQ(ClimateFileCaption(s.Input), "Change climate file - [CANADA.CLI]");
+    EXPECT_EQ(OutputFileCaption(s.Rules, s.Input), "Change output file - [DEFAULT]");
+    EXPECT_EQ(ClimateFileCaption(s.Rules, s.Input), "Change climate file - [CANADA.CLI]");
     s.State.CurrentFileName = "/home/u/Cases/wall.dat";
     EXPECT_EQ(MainWindowTitle(s), " Keltra - WALL.DAT  ");
     s.State.CurrentFileName = "C:\\Cases\\Wall.Dat";

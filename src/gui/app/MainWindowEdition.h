@@ -1,0 +1,30 @@
+#pragma once
+// What the main windows of the two programs differ in, given as data by each program's main():
+// the design caption, the picture, the input dialogs with their Input menu commands, the
+// climate and material list commands offered, the about box and the profile chart's look.
+#include <functional>
+
+#include "gui/results/ProfileChartLook.h"
+
+class MainWindow;
+class QDialog;
+class QWidget;
+class UserPrompts;
+struct Session;
+
+struct MainWindowEdition {
+    const char* DesignCaption = "Keltra"; // the window's caption before its first title
+    bool ShowPicture = true;              // the wall picture in the client area
+    bool ClimateChart = true;             // "View climate file (chart)"
+    bool MaterialList = true;             // "Edit material list"
+    const char* ViewClimateCaption = "View climate file (text)";
+    ProfileChartLook ChartLook;
+    // The about box, created after the profile chart window.
+    std::function<QDialog*(QWidget* parent)> CreateAboutBox;
+    // Creates the input dialogs in the program's order and puts their commands at the top of the
+    // Input menu (MainWindow::addInputCommand); runs after the about box is created.
+    std::function<void(MainWindow& window, Session& s, UserPrompts& prompts)> CreateInputCommands;
+};
+
+// keltra's main window: the layer table with its material list, the surface resistances.
+MainWindowEdition KeltraMainWindow();
