@@ -70,8 +70,9 @@ public:
     // Shows OutputName + the kind's extension, from the working directory, in the text viewer.
     void viewOutputFile(ViewedFile kind);
 
-    // Windows, created once in this order after the main window itself; the edition creates the
-    // about box and the input dialogs (the classic edition has none of the ones left empty).
+    // Windows, created once in this order after the main window itself. The edition creates the
+    // about box and the input dialogs; the classic edition has no layerTableDialog, and keeps its
+    // mesh, thermal data and moisture data dialogs behind their menu items only.
     SolvingWindow* solvingWindow = nullptr;
     ProfileChartWindow* profileChart = nullptr;
     PrintPreviewWindow* printPreview = nullptr;
@@ -93,7 +94,8 @@ public:
     QWidget* picture;      // the client area: the wall picture, or nothing
     QLabel* climateStatus; // "Reading climate data..."
 
-    // Menu items; the edition's input commands and the items it does not offer stay empty.
+    // Menu items; the input commands come from the edition, and an item it does not offer (the
+    // climate chart, the material list) stays empty.
     QMenu* File1;
     QAction* New1;
     QAction* Open1;

@@ -13,12 +13,12 @@
 #include "core/app/FileCommands.h"
 #include "core/engine/Session.h"
 #include "core/model/Defaults.h"
+#include "support/Fixtures.h"
 
 namespace {
 
-struct ClassicFields : ::testing::Test {
-    ClassicFields() { SetDefaults(s.Input, s.State, s.Rules); }
-    Session s{OstrumRules()};
+struct ClassicFields : ::testing::Test, SessionCase {
+    ClassicFields() : SessionCase(OstrumRules()) {}
 };
 
 const LayerTableColumn& ColumnOf(const std::vector<LayerTableColumn>& columns, int field) {

@@ -12,22 +12,15 @@
 #include "classic/gui/MoistureDialog.h"
 #include "classic/gui/SurfaceDialog.h"
 #include "classic/gui/ThermalDialog.h"
-#include "core/engine/Session.h"
-#include "core/model/Defaults.h"
 #include "gui/widgets/NumericField.h"
 #include "gui/widgets/TableGrid.h"
-#include "support/ScriptedPrompts.h"
+#include "support/Fixtures.h"
 
 namespace {
 
 // The classic default data set with `layers` layers in use.
-struct Classic {
-    explicit Classic(int layers = 1) {
-        SetDefaults(s.Input, s.State, s.Rules);
-        s.Input.NumLayers = layers;
-    }
-    Session s{OstrumRules()};
-    ScriptedPrompts prompts;
+struct Classic : SessionCase {
+    explicit Classic(int layers = 1) : SessionCase(OstrumRules()) { s.Input.NumLayers = layers; }
 };
 
 QModelIndex Cell(TableGrid* grid, int layer, int column) {
