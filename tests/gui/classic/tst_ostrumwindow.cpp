@@ -117,9 +117,11 @@ void TestOstrumWindow::windowsInTheirOrder() {
     QStringList created;
     for (QObject* child : app.form->children())
         if (child->isWidgetType() && static_cast<QWidget*>(child)->isWindow()) created << child->objectName();
-    const QStringList expected = {"SolveForm",     "TempForm",    "AboutBox",           "NumMeshxForm",
-                                  "LayersForm",    "ThermalForm", "MoistureForm",       "FilmForm",
-                                  "Miscellaneous", "Timeform",    "MoistureSupplyForm", "WarningForm"};
+    // The print preview is made with the chart window it serves.
+    const QStringList expected = {"SolveForm",    "TempForm",      "MyPreview",   "AboutBox",
+                                  "NumMeshxForm", "LayersForm",    "ThermalForm", "MoistureForm",
+                                  "FilmForm",     "Miscellaneous", "Timeform",    "MoistureSupplyForm",
+                                  "WarningForm"};
     QCOMPARE(created, expected);
     QCOMPARE(app.form->findChild<QWidget*>("NumMeshxForm")->windowTitle(),
              QStringLiteral("Mesh in x-direction"));
