@@ -1,5 +1,6 @@
 #include "classic/gui/OstrumMainWindow.h"
 
+#include "classic/core/OutputViewerDialogs.h"
 #include "classic/core/ProfileChart.h"
 #include "classic/gui/AboutBox.h"
 #include "classic/gui/AirFlowDialog.h"
@@ -50,6 +51,14 @@ MainWindowEdition OstrumMainWindow() {
     e.ClimateChart = false;
     e.MaterialList = false;
     e.ViewClimateCaption = "View climate file";
+    e.ClimateChoiceHidesViewers = false;
+    e.Viewer.Size = {467, 305};
+    e.Viewer.FontFamily = QStringLiteral("Courier");
+    e.Viewer.FontPointSize = 10;
+    e.Viewer.OpenDialog = OutputOpenDialog();
+    e.Viewer.SaveDialog = OutputSaveDialog();
+    e.Viewer.ViewCommandsSetFilter = false;
+    e.Viewer.AskToSaveOnClose = false;
     e.ChartLook.Size = {755, 539};
     e.ChartLook.VapourTitle = "v (g/m3)";
     e.ChartLook.BackWallPainted = true;

@@ -14,6 +14,8 @@ ClimateFileLocation Where(const Session& s) {
 } // namespace
 
 std::string ClimateNotFoundMessage(const Session& s) {
+    // The classic edition, which looks the file up by its bare name, says so as its run check does.
+    if (!s.Rules.ClimateInProgramDirectory) return ClimateMissingMessage(Where(s));
     return "Could not find climate file " + ClimateFileShownName(Where(s)) + "!";
 }
 

@@ -8,7 +8,8 @@
 struct Session;
 class UserPrompts;
 
-// "Could not find climate file " + the file as looked up + "!"
+// "Could not find climate file " + the file as looked up + "!"; "Climate file " + the bare name
+// + " does not exist!" where the edition looks it up in the working folder.
 std::string ClimateNotFoundMessage(const Session& s);
 // "Could not read climate file " + the file as looked up + "!": it exists but cannot be opened.
 std::string ClimateUnreadableMessage(const Session& s);

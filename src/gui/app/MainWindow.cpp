@@ -165,7 +165,7 @@ void MainWindow::createWindows() {
                                   resultsChart->Printpreview1, resultsChart->PrintSetup1,
                                   resultsChart->EditChart1);
     aboutBox = m_edition.CreateAboutBox(this);
-    textViewer = new TextViewerWindow(m_s.State, m_prompts, this);
+    textViewer = new TextViewerWindow(m_s.State, m_prompts, this, m_edition.Viewer);
     m_edition.CreateInputCommands(*this, m_s, m_prompts);
 
     maxRHWindow = new MaxRHWindow(m_s.MaxRH, this);
@@ -397,7 +397,7 @@ void MainWindow::toggleMaxRHWarning() {
 
 void MainWindow::chooseClimateFile() {
     if (!ChooseClimateFile(m_s, m_prompts)) return;
-    hideViewers();
+    if (m_edition.ClimateChoiceHidesViewers) hideViewers();
     updateTitle();
 }
 

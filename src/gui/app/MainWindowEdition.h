@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "gui/results/ProfileChartLook.h"
+#include "gui/results/TextViewerStyle.h"
 
 class MainWindow;
 class QDialog;
@@ -18,7 +19,9 @@ struct MainWindowEdition {
     bool ClimateChart = true;             // "View climate file (chart)"
     bool MaterialList = true;             // "Edit material list"
     const char* ViewClimateCaption = "View climate file (text)";
+    bool ClimateChoiceHidesViewers = true; // a new climate file hides the climate chart and viewer
     ProfileChartLook ChartLook;
+    TextViewerStyle Viewer;
     // The about box, created after the profile chart window.
     std::function<QDialog*(QWidget* parent)> CreateAboutBox;
     // Creates the input dialogs in the program's order and puts their commands at the top of the

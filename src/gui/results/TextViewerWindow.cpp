@@ -18,6 +18,7 @@
 #include <QSaveFile>
 #include <QTextBlock>
 
+#include <utility>
 #include <vector>
 
 #include "core/app/FileCommands.h"
@@ -39,11 +40,14 @@ std::vector<std::string> DocumentLines(const QPlainTextEdit& editor) {
 
 } // namespace
 
-TextViewerWindow::TextViewerWindow(ProgramState& state, UserPrompts& prompts, QWidget* parent)
-    : QMainWindow(parent, Qt::Tool), m_state(state), m_prompts(prompts) {
+TextViewerWindow::TextViewerWindow(ProgramState& state, UserPrompts& prompts, QWidget* parent,
+                                   TextViewerStyle style)
+    : QMainWindow(parent, Qt::Tool), m_state(state), m_prompts(prompts),
+      m_openDialog(std::move(style.OpenDialog)), m_saveDialog(std::move(style.SaveDialog)),
+      m_viewSetsFilter(style.ViewCommandsSetFilter), m_askToSaveOnClose(style.AskToSaveOnClose) {
     setObjectName(QStringLiteral("OutPutForm"));
     setWindowTitle(QString::fromUtf8(ViewerFirstCaption));
-    resize(753, 305);
+    resize(style.Size);
 
     Editor1 = new QPlainTextEdit;
     Editor1->setObjectName(QStringLiteral("Editor1"));
@@ -54,7 +58,11 @@ TextViewerWindow::TextViewerWindow(ProgramState& state, UserPrompts& prompts, QW
     palette.setColor(QPalette::Text, QColor(0, 0, 128)); // navy
     Editor1->setPalette(palette);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(9);
+    if (!style.FontFamily.isEmpty()) {
+        font = QFont(style.FontFamily);
+        font.setStyleHint(QFont::TypeWriter); // a fixed-pitch stand-in where the family is missing
+    }
+    font.setPointSize(style.FontPointSize);
     ApplyFont(font);
     // Margins of 15 pixels left and 5 right, in the editor's own background.
     auto* page = new QWidget;
@@ -101,14 +109,6 @@ TextViewerWindow::TextViewerWindow(ProgramState& state, UserPrompts& prompts, QW
     connect(Readonlymode, &QAction::triggered, this, [this] { setEditable(false); });
     connect(Font1, &QAction::triggered, this, &TextViewerWindow::chooseFont);
 
-    m_openDialog.Title = "Open file";
-    m_openDialog.DefaultExtension = "out";
-    m_openDialog.Filters = ViewerFilters();
-    m_saveDialog.Save = true;
-    m_saveDialog.Title = "Save file";
-    m_saveDialog.DefaultExtension = "cli";
-    m_saveDialog.Filters = ViewerFilters();
-    m_saveDialog.OverwritePrompt = true;
     m_saveDialog.Directory = state.ProgramDirectory;
 }
 
@@ -176,6 +176,7 @@ bool TextViewerWindow::SaveFile(const std::string& path) {
 
 bool TextViewerWindow::LoadForView(const std::string& path, ViewedFile kind) {
     if (!LoadFile(path)) return false;
+    if (!m_viewSetsFilter) return true;
     for (FileDialogOptions* o : {&m_openDialog, &m_saveDialog}) {
         o->DefaultExtension = ViewerExtension(kind);
         o->SelectedFilter = ViewerFilterEntry(kind);
@@ -294,7 +295,8 @@ void TextViewerWindow::chooseFont() {
 
 void TextViewerWindow::closeEvent(QCloseEvent* event) {
     if (TextChanged()) {
-        if (m_prompts.Show(MsgKind::Confirmation, ViewerSaveQuestion, MsgButtons::YesNo) == Answer::Yes) {
+        if (m_askToSaveOnClose &&
+            m_prompts.Show(MsgKind::Confirmation, ViewerSaveQuestion, MsgButtons::YesNo) == Answer::Yes) {
             // The window stays open whether or not the text is saved.
             saveAs();
             event->ignore();

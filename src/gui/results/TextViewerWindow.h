@@ -1,7 +1,7 @@
 #pragma once
 // The text viewer: shows, and on request edits, saves and prints, an output file, the climate
 // file or the material list. Loading replaces the text without asking; closing asks to save a
-// changed text.
+// changed text unless the style says otherwise.
 #include <QMainWindow>
 #include <memory>
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "core/app/ViewerFiles.h"
 #include "core/session/UserPrompts.h"
+#include "gui/results/TextViewerStyle.h"
 
 class QAction;
 class QPlainTextEdit;
@@ -20,7 +21,7 @@ class TextViewerWindow : public QMainWindow {
 public:
     // The save dialog starts in the program directory while the text has no folder of its own;
     // a confirmed dialog moves the session's working folder, as the program's other dialogs do.
-    TextViewerWindow(ProgramState& state, UserPrompts& prompts, QWidget* parent);
+    TextViewerWindow(ProgramState& state, UserPrompts& prompts, QWidget* parent, TextViewerStyle style = {});
     ~TextViewerWindow() override;
 
     // Replaces the text by the file's; false, after a message naming the file and the reason,
@@ -29,7 +30,8 @@ public:
     // Writes the text with CR LF line ends through a temporary file, so a failed write leaves
     // the old file whole; false after a message, with the text and its changed flag kept.
     bool SaveFile(const std::string& path);
-    // Loads the file and gives both dialogs the kind's default extension and filter entry.
+    // Loads the file and gives both dialogs the kind's default extension and filter entry (when
+    // the style's view commands set them).
     bool LoadForView(const std::string& path, ViewedFile kind);
     // A view command: LoadForView, then the window is shown; not when the file cannot be read.
     // `name` is the file's name as the caption and the dialogs give it: the path itself, or its
@@ -85,4 +87,5 @@ private:
     std::string m_fileName;
     FileDialogOptions m_openDialog, m_saveDialog;
     std::unique_ptr<QPrinter> m_printer;
+    bool m_viewSetsFilter, m_askToSaveOnClose;
 };
