@@ -118,11 +118,11 @@ void TestOstrumWindow::windowsInTheirOrder() {
     for (QObject* child : app.form->children())
         if (child->isWidgetType() && static_cast<QWidget*>(child)->isWindow()) created << child->objectName();
     // The print preview is made with the chart window it serves, the output viewer with the about
-    // box; there is no climate chart.
-    const QStringList expected = {"SolveForm",          "TempForm",     "MyPreview",     "AboutBox",
-                                  "OutPutForm",         "NumMeshxForm", "LayersForm",    "ThermalForm",
-                                  "MoistureForm",       "FilmForm",     "Miscellaneous", "Timeform",
-                                  "MoistureSupplyForm", "WarningForm"};
+    // box; there is no climate chart, and the results chart is shared with keltra.
+    const QStringList expected = {"SolveForm",   "TempForm",           "MyPreview",    "ResultsChartWindow",
+                                  "AboutBox",    "OutPutForm",         "NumMeshxForm", "LayersForm",
+                                  "ThermalForm", "MoistureForm",       "FilmForm",     "Miscellaneous",
+                                  "Timeform",    "MoistureSupplyForm", "WarningForm"};
     QCOMPARE(created, expected);
     QCOMPARE(app.form->findChild<QWidget*>("NumMeshxForm")->windowTitle(),
              QStringLiteral("Mesh in x-direction"));
