@@ -1,6 +1,6 @@
-// Cost of the engine: one time step at 5, 60 and 100 cells against a bare log + exp loop (the
-// saturation curve costs one of each per cell and step), and a whole run with and without the
-// output files.
+// Cost of the engine: one time step at 5, 60 and 100 cells (also with the guard against an
+// unstable calculation) against a bare log + exp loop (the saturation curve costs one of each
+// per cell and step), and a whole run with and without the output files.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "core/engine/OutputFiles.h"
 #include "core/engine/RunLoop.h"
 #include "core/engine/Session.h"
+#include "core/engine/StepGuard.h"
 #include "core/engine/Transport.h"
 #include "core/model/Defaults.h"
 
@@ -86,6 +87,25 @@ void TimeStep(benchmark::State& state) {
         double(state.iterations()) * cells, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(TimeStep)->Arg(5)->Arg(60)->Arg(100)->Unit(benchmark::kNanosecond);
+
+// A time step with the unstable-calculation guard at its dearest: the time-step test and the
+// pass over the cells in every step (the run loop passes over the cells every 1000 steps).
+void GuardedTimeStep(benchmark::State& state) {
+    const int cells = int(state.range(0));
+    Session s(KeltraRules());
+    Prepare(s, cells);
+    SilentPrompts prompts;
+    for (auto _ : state) {
+        Pass(s, prompts);
+        if (!TimeStepIsUsable(s.Solver.TimeStep) || !CellsAreFinite(s.Solver))
+            state.SkipWithError("unstable");
+        benchmark::DoNotOptimize(s.Solver.Temperature[1]);
+        if (s.Solver.StepCount > 1000000) s.Solver.StepCount = 0;
+    }
+    state.counters["ns_per_cell_step"] = benchmark::Counter(
+        double(state.iterations()) * cells, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(GuardedTimeStep)->Arg(5)->Arg(60)->Arg(100)->Unit(benchmark::kNanosecond);
 
 // The reference: one logarithm and one exponential per cell, as in the saturation curve.
 void LogExp(benchmark::State& state) {

@@ -48,3 +48,10 @@ set_tests_properties(climate_summary_canada PROPERTIES PASS_REGULAR_EXPRESSION
 
 add_test(NAME climate_usage_error COMMAND keltra-climate from-epw ${KELTRA_OTTAWA_EPW})
 set_tests_properties(climate_usage_error PROPERTIES WILL_FAIL TRUE)
+
+# Both tools on hostile input and file-system faults (see the script).
+add_test(NAME tools_hostile_input
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tools/HostileInput.sh $<TARGET_FILE:keltra-batch>
+                 $<TARGET_FILE:keltra-climate> ${CMAKE_CURRENT_SOURCE_DIR}/data/cases ${KELTRA_OTTAWA_EPW}
+                 ${CMAKE_CURRENT_BINARY_DIR}/hostile)
+set_tests_properties(tools_hostile_input PROPERTIES TIMEOUT 300)

@@ -2,7 +2,9 @@
 list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/text/NumberTextTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/text/TokenReaderTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/text/PrintableTextTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/session/FileNamesTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/session/SafeSaveTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/climate/ClimateFileTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model/DefaultsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model/DataFileTest.cpp
@@ -19,6 +21,7 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/MouldIndexTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/OutputFileReaderTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/ProfileCsvTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/StepGuardTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/dialogs/PictureMaskTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/dialogs/DialogFieldsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/dialogs/LayerTableTest.cpp

@@ -1,5 +1,6 @@
 // Any bytes as an input data file, read by both editions: no crash, no read out of bounds,
 // a data set that stays within its limits, and a written file that reads back to itself.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
+#include "core/text/PrintableText.h"
 
 namespace {
 
@@ -40,8 +42,12 @@ void ReadAs(EditionRules rules, std::string_view bytes) {
     const TInputData& in = s.Input;
     Require(in.NumLayers >= 1 && in.NumLayers <= MaxLayers);
     Require(Finite(in));
-    Require(in.OutputName.find_first_of("/\\") == std::string::npos);
-    Require(in.ClimateFileName.find_first_of("/\\") == std::string::npos);
+    // File names hold no folder part and no control character, and are never empty.
+    for (const std::string* name : {&in.OutputName, &in.ClimateFileName}) {
+        Require(name->find_first_of("/\\") == std::string::npos);
+        Require(std::none_of(name->begin(), name->end(), IsControlChar));
+        Require(!name->empty() && *name != "." && *name != "..");
+    }
     for (const TLayer& l : in.Layer)
         Require(l.MaterialName.Text.size() <= MaterialNameLength);
 

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -34,7 +36,9 @@
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
 #include "core/session/FileNames.h"
+#include "core/session/SafeSave.h"
 #include "core/text/NumberText.h"
+#include "core/text/PrintableText.h"
 
 #ifndef KELTRA_VERSION
 #define KELTRA_VERSION "unknown"
@@ -46,7 +50,8 @@ namespace {
 
 // Exit statuses; --help and the README list them.
 constexpr int Success = 0;
-constexpr int Failure = 1;           // output files (convert: the data file) could not be written
+constexpr int Failure = 1;           // output files (convert: the data file) could not be written,
+                                     // or out of memory
 constexpr int Refused = 2;           // usage error, unreadable data file, failing preparation check
 constexpr int PrintIntervalExit = 3; // stopped: print interval shorter than four stable steps
 constexpr int ClimateExit = 4;       // the climate data ran out during the run
@@ -96,15 +101,17 @@ constexpr const char* Help =
     "  --decline C        mould: decline coefficient in dry periods (default 1, pine sapwood)\n"
     "  --out OUT.csv      mould: the index series (default: FILE-mould.csv)\n"
     "\n"
-    "Messages go to standard error. Ctrl-C stops a run after its current step, with the final\n"
+    "Messages go to standard error, control characters in them shown as \\xHH. Ctrl-C stops a run after its "
+    "current step, with the final\n"
     "print-out, as the Stop button does.\n"
     "\n"
     "Exit status:\n"
     "  0    the run reached the stop time, or stopped at RH 100 % as --stop-at-rh100 asked\n"
     "  1    an output file could not be created or written (convert: the data file); the run\n"
-    "       stopped at the first failure\n"
-    "  2    usage error, unreadable data file or failing preparation check; no output file\n"
-    "       touched\n"
+    "       stopped at the first failure; or out of memory\n"
+    "  2    usage error, unreadable data file or failing preparation check (an output file\n"
+    "       that is the data file, the climate file or the material list included); no output\n"
+    "       file touched\n"
     "  3    stopped: the print interval is shorter than four stable time steps\n"
     "  4    the climate data ran out during the run; the run went on with the last climate\n"
     "       values to the stop time, so its results are not to be trusted\n"
@@ -137,8 +144,14 @@ extern "C" void Interrupt(int) {
     std::signal(SIGINT, SIG_DFL);
 }
 
+// Text from files and the command line as printed: control characters escaped, so no escape
+// sequence in a name reaches the terminal.
+std::string Shown(const std::string& text) {
+    return WithControlCharsEscaped(text);
+}
+
 int UsageError(const std::string& text) {
-    std::fprintf(stderr, "keltra-batch: %s\n%s", text.c_str(), Usage);
+    std::fprintf(stderr, "keltra-batch: %s\n%s", Shown(text).c_str(), Usage);
     return Refused;
 }
 
@@ -147,11 +160,12 @@ int UsageError(const std::string& text) {
 // climate file that ends too early), so after a while further messages are only counted.
 class BatchPrompts : public UserPrompts {
 public:
-    explicit BatchPrompts(std::string prefix) : m_prefix(std::move(prefix)) {}
+    explicit BatchPrompts(const std::string& prefix) : m_prefix(Shown(prefix)) {}
 
     Answer Show(MsgKind, const std::string& text, MsgButtons buttons) override {
         if (m_shown < MaxShown) {
-            std::fprintf(stderr, "%s%s%s\n", m_progressShown ? "\n" : "", m_prefix.c_str(), text.c_str());
+            std::fprintf(stderr, "%s%s%s\n", m_progressShown ? "\n" : "", m_prefix.c_str(),
+                         Shown(text).c_str());
             m_progressShown = false;
         }
         ++m_shown;
@@ -284,7 +298,8 @@ int RunCase(Options o) {
     if (!OpenCase(s, casePath, prompts)) return Refused;
     s.State.StopAtRH100 = o.StopAtRH100;
     s.State.ShowGraphics = false;
-    if (!PrepareRun(s, prompts)) return Refused;
+    // The output files are checked against the inputs where they will land.
+    if (!PrepareRun(s, prompts, {}, outDir)) return Refused;
 
     // The results land in the output folder.
     std::error_code ec;
@@ -332,8 +347,9 @@ int RunCase(Options o) {
     prompts.Summarise();
     if (!o.Quiet) {
         const ProgressLabelTexts t = ProgressTexts(s);
-        std::fprintf(stderr, "%s: %s, %s steps, %s written to %s\n", caseName.c_str(), OutcomeText(outcome),
-                     t.Iter.c_str(), s.Input.OutputName.c_str(), outDir.c_str());
+        std::fprintf(stderr, "%s: %s, %s steps, %s written to %s\n", Shown(caseName).c_str(),
+                     OutcomeText(outcome), t.Iter.c_str(), Shown(s.Input.OutputName).c_str(),
+                     Shown(outDir).c_str());
     }
     return ExitStatus(outcome);
 }
@@ -406,7 +422,7 @@ int CheckCases(const Options& o) {
         const bool ok = OpenCase(s, cases[i], prompts) && PrepareRun(s, prompts);
         if (!ok) status = Refused;
         if (!o.Quiet)
-            std::fprintf(stderr, "%s: %s\n", FileNamePart(o.Files[i]).c_str(), ok ? "ok" : "refused");
+            std::fprintf(stderr, "%s: %s\n", Shown(FileNamePart(o.Files[i])).c_str(), ok ? "ok" : "refused");
     }
     return status;
 }
@@ -436,15 +452,18 @@ int Convert(const Options& o) {
                                 : ReadResult::NotOpened;
     if (read != ReadResult::Read) {
         for (const auto& t : prompts.Texts)
-            std::fprintf(stderr, "%s: %s\n", o.Files[0].c_str(), t.c_str());
+            std::fprintf(stderr, "%s: %s\n", Shown(o.Files[0]).c_str(), Shown(t).c_str());
         if (read == ReadResult::NotOpened)
-            std::fprintf(stderr, "keltra-batch: the data file %s could not be opened.\n", o.Files[0].c_str());
+            std::fprintf(stderr, "keltra-batch: the data file %s could not be opened.\n",
+                         Shown(o.Files[0]).c_str());
         return Refused;
     }
     Session out(RulesOf(o.Edition));
     out.Input = in.Input;
-    if (!WriteInputDataFile(out.Input, out.Rules, o.Files[1])) {
-        std::fprintf(stderr, "keltra-batch: %s could not be written.\n", o.Files[1].c_str());
+    const SaveResult saved = WriteInputDataFile(out.Input, out.Rules, o.Files[1]);
+    if (!saved.Saved) {
+        std::fprintf(stderr, "keltra-batch: %s could not be written (%s).\n", Shown(o.Files[1]).c_str(),
+                     saved.Reason.c_str());
         return Failure;
     }
     return Success;
@@ -477,10 +496,10 @@ int Mould(const Options& o) {
     const std::string& path = o.Files[0];
     const CellSeries cell = ReadProfileCsvCell(path, choice);
     for (const auto& problem : cell.Problems)
-        std::fprintf(stderr, "%s\n", problem.c_str());
+        std::fprintf(stderr, "%s\n", Shown(problem).c_str());
     if (!cell.Opened) return Refused;
     if (cell.Cell == 0) {
-        std::fprintf(stderr, "keltra-batch: %s holds no rows of %s.\n", path.c_str(),
+        std::fprintf(stderr, "keltra-batch: %s holds no rows of %s.\n", Shown(path).c_str(),
                      o.Cell ? ("cell " + *o.Cell).c_str() : "any cell");
         return Refused;
     }
@@ -495,32 +514,24 @@ int Mould(const Options& o) {
                                      : path;
         out = stem + "-mould.csv";
     }
-    std::FILE* f = std::fopen(out.c_str(), "wb");
-    if (!f) {
-        std::fprintf(stderr, "keltra-batch: %s could not be written.\n", out.c_str());
-        return Failure;
-    }
-    std::fprintf(f, "time [s],T [C],RH [%%],M [-]\r\n");
+    std::string csv = "time [s],T [C],RH [%],M [-]\r\n";
     for (std::size_t i = 0; i < m.M.size(); ++i)
-        std::fprintf(f, "%s,%s,%s,%s\r\n", FormatGeneral(cell.Time[i], 12).c_str(),
-                     FormatFixed(cell.T[i], 0, 4).c_str(), FormatFixed(cell.RH[i], 0, 4).c_str(),
-                     FormatFixed(m.M[i], 0, 4).c_str());
-    const bool written = std::fclose(f) == 0;
+        csv += FormatGeneral(cell.Time[i], 12) + "," + FormatFixed(cell.T[i], 0, 4) + "," +
+               FormatFixed(cell.RH[i], 0, 4) + "," + FormatFixed(m.M[i], 0, 4) + "\r\n";
+    const SaveResult saved = SaveFileSafely(out, csv);
     std::printf("Largest mould index %s at %s; cell %d (x = %s m), %s, decline %s\n",
                 FormatFixed(m.MaxM, 0, 2).c_str(), TimeText(m.MaxTime).c_str(), cell.Cell,
                 FormatGeneral(cell.X, 7).c_str(), MouldClassOf(*sensitivity).Name,
                 FormatGeneral(decline, 7).c_str());
-    if (!written) {
-        std::fprintf(stderr, "keltra-batch: %s could not be written.\n", out.c_str());
+    if (!saved.Saved) {
+        std::fprintf(stderr, "keltra-batch: %s could not be written (%s).\n", Shown(out).c_str(),
+                     saved.Reason.c_str());
         return Failure;
     }
     return Success;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int Main(const std::vector<std::string>& args) {
     if (args.empty()) return UsageError("no command given");
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -624,4 +635,18 @@ int main(int argc, char** argv) {
         return Summarize(o);
     }
     return UsageError(o.Command.empty() ? "no command given" : "unknown command " + o.Command);
+}
+
+} // namespace
+
+// Whatever the input, the program ends with a message and an exit status of its own.
+int main(int argc, char** argv) {
+    try {
+        return Main(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "keltra-batch: out of memory\n");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "keltra-batch: %s\n", Shown(e.what()).c_str());
+    }
+    return Failure;
 }

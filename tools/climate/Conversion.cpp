@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "core/engine/Moisture.h"
 #include "core/session/EditionRules.h"
@@ -276,32 +274,4 @@ std::string ClimateFileText(const std::vector<ClimateRecord>& records, const std
         text += "\r\n";
     }
     return text;
-}
-
-bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error) {
-    const std::string partial = path + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "cannot write " + partial;
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            error = "cannot write " + partial;
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        error = "cannot write " + path + ": " + ec.message();
-        return false;
-    }
-    return true;
 }

@@ -83,6 +83,3 @@ std::string ClimateTitle(const EpwData& epw, const std::string& sourceName, cons
 
 // The climate file: "<count> <title>", then one record a line, CR LF line ends.
 std::string ClimateFileText(const std::vector<ClimateRecord>& records, const std::string& title);
-
-// Writes the whole file or nothing: a temporary file beside it is renamed over it at the end.
-bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error);

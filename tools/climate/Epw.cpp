@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <optional>
 
 #include "core/text/NumberText.h"
+#include "core/text/RegularFile.h"
 
 namespace {
 
@@ -36,20 +36,6 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
         if (comma == std::string_view::npos) return fields;
         start = comma + 1;
     }
-}
-
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
 }
 
 // Reads the numbered fields of one line and builds the messages that name them.
@@ -120,6 +106,9 @@ private:
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
+
+// The DATA PERIODS line ends the header within this many lines (eight in every EPW file).
+constexpr int EpwHeaderLines = 20;
 
 constexpr std::array<int, 12> DaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -201,50 +190,117 @@ bool ReadHour(int line, std::string_view text, EpwHour& h, std::string& error) {
 
 } // namespace
 
-bool ReadEpw(std::string_view text, EpwData& data, std::string& error) {
+namespace {
+
+// Hands out the lines of an EPW text one at a time, without their line ends (LF or CR LF), so
+// nothing beyond one line is ever held.
+class LineSource {
+public:
+    enum class Status { Line, End, TooLong };
+    virtual ~LineSource() = default;
+    virtual Status Next(std::string& line) = 0;
+};
+
+class TextLines : public LineSource {
+public:
+    explicit TextLines(std::string_view text) : m_text(text) {}
+    Status Next(std::string& line) override {
+        if (m_pos >= m_text.size()) return Status::End;
+        std::size_t end = m_text.find('\n', m_pos);
+        if (end == std::string_view::npos) end = m_text.size();
+        std::string_view found = m_text.substr(m_pos, end - m_pos);
+        m_pos = end + 1;
+        if (!found.empty() && found.back() == '\r') found.remove_suffix(1);
+        if (found.size() > EpwMaxLineLength) return Status::TooLong;
+        line.assign(found);
+        return Status::Line;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+class FileLines : public LineSource {
+public:
+    explicit FileLines(std::FILE* f) : m_file(f) {}
+    Status Next(std::string& line) override {
+        line.clear();
+        int c = std::getc(m_file);
+        if (c == EOF) return Status::End;
+        for (; c != EOF && c != '\n'; c = std::getc(m_file)) {
+            // One character more than the limit may be the CR of a CR LF.
+            if (line.size() > EpwMaxLineLength) return Status::TooLong;
+            line.push_back(static_cast<char>(c));
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return line.size() > EpwMaxLineLength ? Status::TooLong : Status::Line;
+    }
+
+private:
+    std::FILE* m_file;
+};
+
+bool ReadEpwLines(LineSource& lines, EpwData& data, std::string& error) {
     data = EpwData{};
-    const std::vector<std::string_view> lines = SplitLines(text);
-    if (lines.empty() || !StartsWith(lines[0], "LOCATION")) {
-        error = "line 1: not an EPW file (it does not begin with LOCATION)";
+    std::string text;
+    int line = 0;
+    // The next line, counted; false at the end or, with the message, at an over-long line.
+    const auto next = [&]() -> bool {
+        const LineSource::Status status = lines.Next(text);
+        if (status == LineSource::Status::End) return false;
+        ++line;
+        if (status == LineSource::Status::TooLong) {
+            error = "line " + std::to_string(line) + ": longer than " + std::to_string(EpwMaxLineLength) +
+                    " characters; not an EPW file";
+            return false;
+        }
+        return true;
+    };
+
+    if (!next() || !StartsWith(text, "LOCATION")) {
+        if (error.empty()) error = "line 1: not an EPW file (it does not begin with LOCATION)";
         return false;
     }
-    if (!ReadLocation(lines[0], data.Location, error)) return false;
+    if (!ReadLocation(text, data.Location, error)) return false;
 
     // The header ends with the DATA PERIODS line; hourly files give one record per hour.
-    std::size_t next = 1;
-    while (next < lines.size() && !StartsWith(lines[next], "DATA PERIODS") && next < 20)
-        ++next;
-    if (next >= lines.size() || !StartsWith(lines[next], "DATA PERIODS")) {
-        error = "line " + std::to_string(std::min(next, lines.size()) + 1) +
-                ": the DATA PERIODS header line is missing";
+    bool periods = false;
+    while (!periods && line < EpwHeaderLines) {
+        if (!next()) {
+            if (error.empty())
+                error = "line " + std::to_string(line + 1) + ": the DATA PERIODS header line is missing";
+            return false;
+        }
+        periods = StartsWith(text, "DATA PERIODS");
+    }
+    if (!periods) {
+        error = "line " + std::to_string(line) + ": the DATA PERIODS header line is missing";
         return false;
     }
     {
-        FieldReader f(static_cast<int>(next) + 1, lines[next], error);
+        FieldReader f(line, text, error);
         const auto perHour = f.WholeNumber(3, "records per hour", 1, 60);
         if (!perHour) return false;
         if (*perHour != 1)
             return f.Fail(3, "records per hour",
                           std::to_string(*perHour) + "; only hourly files (1) can be converted");
     }
-    ++next;
 
     data.Hours.reserve(EpwHoursPerYear);
     int month = 1, day = 1, hour = 1; // the row expected next
-    std::size_t i = next;
-    for (; i < lines.size(); ++i) {
-        const int line = static_cast<int>(i) + 1;
-        if (Trimmed(lines[i]).empty()) {
-            // Blank lines may only close the file.
-            std::size_t k = i;
-            while (k < lines.size() && Trimmed(lines[k]).empty())
-                ++k;
-            if (k == lines.size()) break;
-            error = "line " + std::to_string(line) + ": empty line among the hourly rows";
+    int firstBlank = 0;               // the first of a run of blank lines, which may only close the file
+    while (next()) {
+        if (Trimmed(text).empty()) {
+            if (firstBlank == 0) firstBlank = line;
+            continue;
+        }
+        if (firstBlank != 0) {
+            error = "line " + std::to_string(firstBlank) + ": empty line among the hourly rows";
             return false;
         }
         EpwHour h;
-        if (!ReadHour(line, lines[i], h, error)) return false;
+        if (!ReadHour(line, text, h, error)) return false;
         if (h.Month == 2 && h.Day == 29) continue;
         if (static_cast<int>(data.Hours.size()) == EpwHoursPerYear) {
             error = "line " + std::to_string(line) + ": more than 8760 hourly rows";
@@ -267,22 +323,33 @@ bool ReadEpw(std::string_view text, EpwData& data, std::string& error) {
             }
         }
     }
+    if (!error.empty()) return false;
     if (static_cast<int>(data.Hours.size()) < EpwHoursPerYear) {
-        error = "line " + std::to_string(i + 1) + ": the file ends after " +
-                std::to_string(data.Hours.size()) + " of 8760 hourly rows";
+        error = "line " + std::to_string((firstBlank != 0 ? firstBlank : line + 1)) +
+                ": the file ends after " + std::to_string(data.Hours.size()) + " of 8760 hourly rows";
         return false;
     }
     return true;
 }
 
+} // namespace
+
+bool ReadEpw(std::string_view text, EpwData& data, std::string& error) {
+    error.clear();
+    TextLines lines(text);
+    return ReadEpwLines(lines, data, error);
+}
+
 bool ReadEpwFile(const std::string& path, EpwData& data, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
+    error.clear();
+    std::string reason;
+    const FileHandle file = OpenRegularFile(path, reason);
+    if (!file) {
+        error = "cannot read " + path + " (" + reason + ")";
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!ReadEpw(text, data, error)) {
+    FileLines lines(file.get());
+    if (!ReadEpwLines(lines, data, error)) {
         error = path + ": " + error;
         return false;
     }

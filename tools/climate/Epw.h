@@ -1,6 +1,7 @@
 #pragma once
 // EnergyPlus weather files (EPW): a LOCATION line, seven more header lines, then one
 // comma-separated row per hour of a year. Only what the climate conversion needs is kept.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,15 +29,20 @@ struct EpwHour {
 };
 
 inline constexpr int EpwHoursPerYear = 8760;
+// The longest line an EPW file may hold [characters]: its longest header lines (design
+// conditions, comments) stay far below it.
+inline constexpr std::size_t EpwMaxLineLength = 10000;
 
 struct EpwData {
     EpwLocation Location;
     std::vector<EpwHour> Hours; // 8760 rows, 1 January 1:00 to 31 December 24:00 (no 29 February)
 };
 
-// Reads EPW text. On failure returns false and a message naming the line and the field, e.g.
-// "line 12, field 7 (dry bulb temperature): \"x\" is not a number".
+// Reads EPW text line by line, stopping at the first line that cannot belong to an EPW file
+// (a line longer than EpwMaxLineLength included). On failure returns false and a message naming
+// the line and the field, e.g. "line 12, field 7 (dry bulb temperature): \"x\" is not a number".
 bool ReadEpw(std::string_view text, EpwData& data, std::string& error);
 
-// Reads an EPW file; a file that cannot be opened is an error too.
+// Reads an EPW file as ReadEpw does, holding one line at a time; a file that cannot be opened or
+// is not a regular file (a folder, a device, a FIFO) is refused with the reason.
 bool ReadEpwFile(const std::string& path, EpwData& data, std::string& error);

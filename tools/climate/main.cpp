@@ -1,6 +1,7 @@
 // keltra-climate: climate files from EPW weather data, and a summary of any climate file.
-#include <fstream>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,13 @@
 #include "Epw.h"
 #include "Summary.h"
 #include "core/climate/ClimateFile.h"
+#include "core/climate/ClimateRange.h"
 #include "core/session/FileNames.h"
+#include "core/session/SafeSave.h"
 #include "core/session/UserPrompts.h"
 #include "core/text/NumberText.h"
+#include "core/text/PrintableText.h"
+#include "core/text/TokenReader.h"
 
 namespace {
 
@@ -27,26 +32,46 @@ constexpr const char* Usage =
     "outdoor temperature (default en15026-normal), an ISO 13788 humidity class at 20 C, or a\n"
     "fixed temperature [C] and relative humidity [%]. Pressure difference outdoor minus indoor\n"
     "[Pa] (positive pushes air in): 0 (default), a constant, or the stack effect at HEIGHT m\n"
-    "above the neutral plane.\n";
+    "above the neutral plane. An existing OUT.CLI is replaced in one step, keeping its\n"
+    "permissions; a write-protected one, or one that is not a regular file, is refused.\n"
+    "\n"
+    "summary reads any climate file and tells its records, time span, gaps and monthly means,\n"
+    "and the first record holding a value outside the physical range (temperatures beyond\n"
+    "+-100 C, vapour contents outside 0..1 kg/m3, radiation beyond +-5000 W/m2, pressure\n"
+    "differences beyond +-10000 Pa).\n"
+    "\n"
+    "Control characters in printed names are shown as \\xHH.\n"
+    "Exit status: 0 done; 1 a file could not be read, converted or written (or out of memory);\n"
+    "2 usage error; 3 summary: the climate file holds a value outside the physical range.\n";
+
+constexpr int Done = 0;
+constexpr int Failed = 1;
+constexpr int UsageFault = 2;
+constexpr int OutOfRange = 3;
+
+// Text from files and the command line as printed: no escape sequence reaches the terminal.
+std::string Shown(const std::string& text) {
+    return WithControlCharsEscaped(text);
+}
 
 // Messages of the core (a too large climate file) go to the error stream.
 class ConsolePrompts : public UserPrompts {
 public:
     Answer Show(MsgKind, const std::string& text, MsgButtons) override {
-        std::cerr << text << '\n';
+        std::cerr << Shown(text) << '\n';
         return Answer::Ok;
     }
     std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
 };
 
 int UsageError(const std::string& message) {
-    std::cerr << "keltra-climate: " << message << "\n\n" << Usage;
-    return 2;
+    std::cerr << "keltra-climate: " << Shown(message) << "\n\n" << Usage;
+    return UsageFault;
 }
 
 int Fail(const std::string& message) {
-    std::cerr << "keltra-climate: " << message << '\n';
-    return 1;
+    std::cerr << "keltra-climate: " << Shown(message) << '\n';
+    return Failed;
 }
 
 int FromEpw(const std::vector<std::string>& args) {
@@ -95,20 +120,21 @@ int FromEpw(const std::vector<std::string>& args) {
     if (!ReadEpwFile(input, epw, error)) return Fail(error);
     const std::vector<ClimateRecord> records = ConvertEpw(epw, options);
     const std::string text = ClimateFileText(records, ClimateTitle(epw, FileNamePart(input), options));
-    if (!WriteWholeFile(output, text, error)) return Fail(error);
-    return 0;
+    const SaveResult saved = SaveFileSafely(output, text);
+    if (!saved.Saved) return Fail("cannot write " + output + " (" + saved.Reason + ")");
+    return Done;
 }
 
-// The text after the count on line 1 of a climate file.
+// The text after the count on line 1 of a climate file, at most 200 characters of it.
 std::string FileTitle(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    std::getline(in, line);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    constexpr std::size_t shown = 200;
+    constexpr std::size_t countAndBlanks = 64;
+    auto reader = TokenReader::OpenFile(path);
+    if (!reader) return {};
+    const std::string line = reader->ReadLine(countAndBlanks + shown);
     std::size_t p = line.find_first_not_of(" \t");
     p = line.find_first_of(" \t", p == std::string::npos ? line.size() : p);
     p = line.find_first_not_of(" \t", p == std::string::npos ? line.size() : p);
-    constexpr std::size_t shown = 200;
     return p == std::string::npos ? std::string() : line.substr(p, shown);
 }
 
@@ -117,16 +143,18 @@ int Summary(const std::vector<std::string>& args) {
     const std::string& path = args[0];
     ConsolePrompts prompts;
     TClimateData climate;
-    if (ReadClimateFile(path, climate, prompts) == ClimateReadResult::NotOpened)
-        return Fail("cannot open " + path);
-    std::cout << "File: " << path << '\n' << ClimateSummaryText(climate, FileTitle(path));
-    return 0;
+    std::string reason;
+    if (ReadClimateFile(path, climate, prompts, &reason) == ClimateReadResult::NotOpened)
+        return Fail("cannot read " + path + " (" + reason + ")");
+    std::cout << "File: " << Shown(path) << '\n' << ClimateSummaryText(climate, Shown(FileTitle(path)));
+    if (const auto fault = FirstOutOfRangeValue(climate)) {
+        std::cout << "Out of range: " << ClimateRangeText(*fault) << '\n';
+        return OutOfRange;
+    }
+    return Done;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> all(argv + 1, argv + argc);
+int Main(const std::vector<std::string>& all) {
     if (all.empty()) return UsageError("no command");
     const std::string& command = all[0];
     const std::vector<std::string> args(all.begin() + 1, all.end());
@@ -134,7 +162,21 @@ int main(int argc, char** argv) {
     if (command == "summary") return Summary(args);
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << Usage;
-        return 0;
+        return Done;
     }
     return UsageError("unknown command " + command);
+}
+
+} // namespace
+
+// Whatever the input, the program ends with a message and an exit status of its own.
+int main(int argc, char** argv) {
+    try {
+        return Main(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        std::cerr << "keltra-climate: out of memory\n";
+    } catch (const std::exception& e) {
+        std::cerr << "keltra-climate: " << Shown(e.what()) << '\n';
+    }
+    return Failed;
 }

@@ -98,9 +98,11 @@ void DataFileCommands::SetCurrentFileName(const std::string& name) {
 }
 
 bool DataFileCommands::Write(const std::string& path) {
-    if (WriteInputDataFile(m_s.Input, m_s.Rules, path)) return true;
+    const SaveResult saved = WriteInputDataFile(m_s.Input, m_s.Rules, path);
+    if (saved.Saved) return true;
     m_prompts.Show(MsgKind::Warning,
-                   "The data file " + path + " could not be written. The data set has not been saved.",
+                   "The data file " + path + " could not be written (" + saved.Reason +
+                       "). The data set has not been saved.",
                    MsgButtons::Ok);
     return false;
 }

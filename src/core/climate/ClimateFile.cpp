@@ -58,8 +58,9 @@ std::string ClimateMissingMessage(const ClimateFileLocation& where) {
     return "Climate file " + ClimateFileShownName(where) + " does not exist!";
 }
 
-ClimateReadResult ReadClimateFile(const std::string& path, TClimateData& c, UserPrompts& prompts) {
-    auto reader = TokenReader::OpenFile(path);
+ClimateReadResult ReadClimateFile(const std::string& path, TClimateData& c, UserPrompts& prompts,
+                                  std::string* reason) {
+    auto reader = TokenReader::OpenFile(path, reason);
     if (!reader) {
         c.Count = 0;
         return ClimateReadResult::NotOpened;
@@ -74,6 +75,15 @@ ClimateReadResult ReadClimateText(std::string_view bytes, TClimateData& c, UserP
 
 void LoadClimateFile(const ClimateFileLocation& where, TClimateData& c, ProgramState& state,
                      UserPrompts& prompts) {
-    if (ReadClimateFile(ClimateFilePath(where), c, prompts) == ClimateReadResult::TooLarge)
+    const std::optional<std::string> found = FindClimateFile(where);
+    std::string reason;
+    const ClimateReadResult read =
+        ReadClimateFile(found.value_or(ClimateFilePath(where)), c, prompts, &reason);
+    if (read == ClimateReadResult::TooLarge) state.RunInputError = true;
+    if (read == ClimateReadResult::NotOpened && found) {
+        prompts.Show(MsgKind::Information,
+                     "Climate file " + ClimateFileShownName(where) + " cannot be read (" + reason + ").",
+                     MsgButtons::Ok);
         state.RunInputError = true;
+    }
 }

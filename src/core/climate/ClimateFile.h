@@ -36,14 +36,18 @@ std::string ClimateFileShownName(const ClimateFileLocation& where);
 // "Climate file " + the shown name + " does not exist!"
 std::string ClimateMissingMessage(const ClimateFileLocation& where);
 
-// Reads a climate file into `c`. A file that cannot be opened gives Count 0. More than 8762
+// Reads a climate file into `c`. A file that cannot be opened, or is not a regular file, gives
+// Count 0 and the reason in `reason` when given. More than 8762
 // records shows "Too large climate file!" and stores the first 8762 (Count 8762). Values that
 // cannot be read, or do not fit a 32-bit float, read as 0, as does anything after the end of
 // the data (end of file or Ctrl-Z).
-ClimateReadResult ReadClimateFile(const std::string& path, TClimateData& c, UserPrompts& prompts);
+ClimateReadResult ReadClimateFile(const std::string& path, TClimateData& c, UserPrompts& prompts,
+                                  std::string* reason = nullptr);
 ClimateReadResult ReadClimateText(std::string_view bytes, TClimateData& c, UserPrompts& prompts);
 
 // Reads the data set's climate file into `c`; sets state.RunInputError when the file is too
-// large. The caller clears RunInputError first and shows the status panel around it.
+// large, or when it exists but cannot be read ("Climate file X cannot be read (reason).", shown
+// here). A missing file is left to the run checks. The caller clears RunInputError first and
+// shows the status panel around it.
 void LoadClimateFile(const ClimateFileLocation& where, TClimateData& c, ProgramState& state,
                      UserPrompts& prompts);

@@ -39,13 +39,24 @@ std::optional<float> NearestFloat(std::string_view token) {
 
 } // namespace
 
+namespace {
+std::vector<std::string> ReadLines(TokenReader& reader) {
+    std::vector<std::string> lines;
+    while (!reader.AtEnd() && lines.size() < MaterialListMaxLines)
+        lines.push_back(reader.ReadLine(MaterialLineLength));
+    return lines;
+}
+} // namespace
+
 std::optional<std::vector<std::string>> ReadMaterialListFile(const std::string& path) {
     std::optional<TokenReader> reader = TokenReader::OpenFile(path);
     if (!reader) return std::nullopt;
-    std::vector<std::string> lines;
-    while (!reader->AtEnd() && lines.size() < MaterialListMaxLines)
-        lines.push_back(reader->ReadLine());
-    return lines;
+    return ReadLines(*reader);
+}
+
+std::vector<std::string> ReadMaterialListText(std::string_view bytes) {
+    TokenReader reader(bytes);
+    return ReadLines(reader);
 }
 
 std::optional<std::vector<std::string>> LoadMaterialList(const std::string& folder) {

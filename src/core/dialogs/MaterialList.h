@@ -7,18 +7,25 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr const char* MaterialListFileName = "Mtrlkeltra.txt";
 inline constexpr std::size_t MaterialListMaxLines = 1001;
+// The longest line kept [characters]; a material's name and numbers fit many times over.
+inline constexpr std::size_t MaterialLineLength = 1024;
 
 // The lines of the material list in `folder` (which ends in "/" or is empty for the working
-// directory), unchanged but for their line ends, at most 1001 of them; nothing when the file
-// cannot be opened, so the caller can say "Could not find Mtrlkeltra.txt!".
+// directory), unchanged but for their line ends, at most 1001 of them and at most 1024
+// characters of each; nothing when the file cannot be opened or is not a regular file, so the
+// caller can say "Could not find Mtrlkeltra.txt!".
 std::optional<std::vector<std::string>> LoadMaterialList(const std::string& folder);
 
 // The same for a file given by its path.
 std::optional<std::vector<std::string>> ReadMaterialListFile(const std::string& path);
+
+// The same for the bytes of a list held in memory.
+std::vector<std::string> ReadMaterialListText(std::string_view bytes);
 
 // Takes the last blank-separated number off `text`: trims characters up to the blank from both
 // ends, converts the part after the last blank to the nearest 32-bit float and cuts it off.

@@ -21,6 +21,10 @@ double HeatStepLimit(const EditionRules& rules, const TSolverState& st);
 // (the smallest vapour capacity), or in the classic edition at the stored temperature.
 double MoistureStepLimit(const EditionRules& rules, const TSolverState& st);
 
+// The cell whose stability limit is not a positive number (the first such), else the cell with
+// the smallest limit: the cell to name when the time step has become unusable.
+int StepLimitingCell(const EditionRules& rules, const TSolverState& st);
+
 // Vapour flows G, latent heat and the new moisture contents (never below 0).
 void MoistureStep(const EditionRules& rules, TSolverState& st);
 

@@ -11,4 +11,5 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/OutputFileReader.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/ProfileCsv.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/MouldIndex.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/StepGuard.cpp
 )

@@ -1,10 +1,6 @@
 #include "core/model/DataFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "core/climate/ClimateFile.h"
 #include "core/model/Defaults.h"
@@ -15,6 +11,14 @@
 #include "core/text/TokenReader.h"
 
 namespace {
+
+// The longest name or version line kept: a path's limit; the rest of a longer line is skipped.
+constexpr std::size_t TextLineLength = 4096;
+
+std::string NameOrDefault(const std::string& line, const char* fallback) {
+    std::string name = BareFileName(line);
+    return name.empty() ? fallback : name;
+}
 
 std::string TrimControls(const std::string& text) {
     const auto isText = [](char c) { return static_cast<unsigned char>(c) > ' '; };
@@ -39,9 +43,9 @@ ReadResult Refuse(const Target& t, UserPrompts& prompts, const char* text, ReadR
 ReadResult ReadInputData(const Target& t, TokenReader& r, UserPrompts& prompts) {
     TInputData& in = t.in;
     // The output and climate names are bare file names: a data file never chooses a folder.
-    in.OutputName = BareFileName(r.ReadLine());
-    r.ReadLine(); // version text, not examined
-    in.ClimateFileName = BareFileName(r.ReadLine());
+    in.OutputName = NameOrDefault(r.ReadLine(TextLineLength), DefaultOutputName);
+    r.ReadLine(TextLineLength); // version text, not examined
+    in.ClimateFileName = NameOrDefault(r.ReadLine(TextLineLength), DefaultClimateFileName);
     const ClimateFileLocation climate = LocateClimateFile(t.rules, t.state, in.ClimateFileName);
     if (!FindClimateFile(climate))
         prompts.Show(MsgKind::Information, ClimateMissingMessage(climate), MsgButtons::Ok);
@@ -175,24 +179,6 @@ std::string InputDataFileText(const TInputData& in, const EditionRules& rules) {
     return out;
 }
 
-bool WriteInputDataFile(const TInputData& in, const EditionRules& rules, const std::string& path) {
-    const std::string text = InputDataFileText(in, rules);
-    // Write beside the target, then replace it in one step: a failed save leaves the old file.
-    std::string temp;
-    std::FILE* f = nullptr;
-    for (int attempt = 0; attempt < 100 && f == nullptr; ++attempt) {
-        temp = path + ".saving" + std::to_string(attempt);
-        f = std::fopen(temp.c_str(), "wbx");
-        if (f == nullptr && errno != EEXIST) return false;
-    }
-    if (f == nullptr) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (std::fclose(f) == 0) && ok;
-    std::error_code ec;
-    if (ok) std::filesystem::rename(temp, path, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+SaveResult WriteInputDataFile(const TInputData& in, const EditionRules& rules, const std::string& path) {
+    return SaveFileSafely(path, InputDataFileText(in, rules));
 }

@@ -5,6 +5,7 @@
 
 #include "core/model/InputData.h"
 #include "core/session/EditionRules.h"
+#include "core/session/SafeSave.h"
 
 struct ProgramState;
 class UserPrompts;
@@ -18,8 +19,10 @@ enum class ReadResult {
 
 // Reads a data file into `in`, free-format: numbers may be spread over lines, the rest of a
 // row's last line is ignored. Called after SetDefaults (keltra) or on the previous data set
-// (classic edition). A number that cannot be read, or is not finite, reads as 0. Folder parts
-// are removed from the output and climate file names. Reports a missing climate file.
+// (classic edition). A number that cannot be read, or is not finite, reads as 0. Control
+// characters and folder parts are removed from the output and climate file names; a name with
+// nothing left becomes the default one ("DEFAULT", "CANADA.CLI"). Text lines are read up to
+// 4096 characters. Reports a missing climate file.
 // `state` and `rules` say where the climate file is looked up; a refused file loads the defaults.
 ReadResult ReadInputDataFile(TInputData& in, ProgramState& state, const EditionRules& rules,
                              const std::string& path, UserPrompts& prompts);
@@ -31,6 +34,6 @@ ReadResult ReadInputDataText(TInputData& in, ProgramState& state, const EditionR
 // The complete file text of a data set as the edition writes it.
 std::string InputDataFileText(const TInputData& in, const EditionRules& rules);
 
-// Writes the data file through a temporary file in the same folder that then replaces `path`,
-// so a failed save never damages an existing file. False on any failure; the old file stays.
-bool WriteInputDataFile(const TInputData& in, const EditionRules& rules, const std::string& path);
+// Saves the data file with SaveFileSafely: a failed or refused save leaves the old file as it
+// was and says why.
+SaveResult WriteInputDataFile(const TInputData& in, const EditionRules& rules, const std::string& path);

@@ -41,8 +41,8 @@ void SetDefaults(TInputData& in, ProgramState& state, const EditionRules& rules)
     state.ShowChartEnabled = rules.ShowChartAlwaysEnabled;
     state.RestartPending = true;
 
-    in.OutputName = "DEFAULT";
-    in.ClimateFileName = "CANADA.CLI";
+    in.OutputName = DefaultOutputName;
+    in.ClimateFileName = DefaultClimateFileName;
     if (rules.LoadDefaultValues != nullptr)
         rules.LoadDefaultValues(in);
     else

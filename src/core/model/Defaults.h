@@ -4,6 +4,9 @@
 #include "core/session/EditionRules.h"
 
 struct ProgramState;
+
+inline constexpr const char* DefaultOutputName = "DEFAULT";
+inline constexpr const char* DefaultClimateFileName = "CANADA.CLI";
 struct TInputData;
 
 // Loads the default data set of the edition into `in` and marks the next run as a fresh start. Leaves the

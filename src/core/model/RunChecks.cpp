@@ -1,9 +1,11 @@
 #include "core/model/RunChecks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/climate/ClimateFile.h"
+#include "core/climate/ClimateRange.h"
 #include "core/model/InputData.h"
 #include "core/session/EditionRules.h"
 #include "core/session/ProgramState.h"
@@ -59,13 +61,34 @@ void CheckRunInput(const TInputData& in, const TClimateData& c, ProgramState& st
     // The climate series is a step function between records: it needs two of them.
     if (climateFileFound && count < 2)
         fail("Climate file " + ClimateFileShownName(climate) + " holds less than two climate records!");
+    if (const auto fault = FirstOutOfRangeValue(c))
+        fail(ClimateRangeMessage(ClimateFileShownName(climate), *fault));
 
-    // Layers that would divide by zero in the mesh or the sorption curve.
+    // Values that would make a stable time step zero, negative or not finite: the capacities
+    // and conductances of the step limits, the sorption curve's branches and the saturation
+    // content at the warmest cell. The comparisons are written so that they fail for NaN.
     for (int j = 1; j <= n; ++j) {
         const TLayer& l = in.Layer[j];
         const std::string layer = "Layer " + std::to_string(j) + ": ";
         if (l.Cells < 1) fail(layer + "the number of cells must be at least 1.");
-        if (!(l.Length > 0)) fail(layer + "the thickness must be greater than 0.");
+        if (!(l.Length >= MinLayerLength)) fail(layer + "the thickness Length must be at least 0.00001 m.");
+        if (!(l.Lambda > 0)) fail(layer + "the thermal conductivity Lambda must be greater than 0.");
+        if (!(l.Capacity > 0)) fail(layer + "the heat capacity Capacity must be greater than 0.");
+        if (!(std::fabs(l.Tstart) <= MaxTemperature))
+            fail(layer + "the initial temperature Tstart must lie between -100 and 100 °C.");
+        if (!(l.Dv >= 0)) fail(layer + "the vapour diffusivity Dv must not be negative.");
+        if (!(l.Phi > 0 && l.Phi <= 100)) fail(layer + "Phi must be greater than 0 % and at most 100 %.");
         if (!(l.W1 > 0)) fail(layer + "W1 must be greater than 0.");
+        if (!(l.W2 > l.W1)) fail(layer + "W2 must be greater than W1.");
+        if (!(l.Wstart >= 0)) fail(layer + "the initial moisture content Wstart must not be negative.");
     }
+    const auto film = [&](const char* side, double thickness, double lambda, double dv) {
+        const std::string name = std::string(side) + " surface film: ";
+        if (!(thickness > 0)) fail(name + "the thickness must be greater than 0.");
+        if (!(lambda > 0)) fail(name + "the thermal conductivity must be greater than 0.");
+        if (!(dv >= 0)) fail(name + "the vapour diffusivity must not be negative.");
+    };
+    film("Outdoor", in.FilmThicknessOut, in.FilmLambdaOut, in.FilmDvOut);
+    film("Indoor", in.FilmThicknessIn, in.FilmLambdaIn, in.FilmDvIn);
+    if (!(in.AirFlowResistance > 0)) fail("The air flow resistance must be greater than 0.");
 }

@@ -11,8 +11,13 @@ constexpr double LatestStarttime = 31536000.0;      // [s] one year of 365 days
 constexpr double AnnualLastRecordTime = 31535900.0; // [s] one year less 100 s
 constexpr double AnnualFirstRecordTime = 100.0;     // [s]
 constexpr double MaxPrintOuts = 100000.0;
+constexpr double MinLayerLength = 1e-5; // [m] the layer table's smallest thickness
+constexpr double MaxTemperature = 100;  // [C] magnitude of a physical initial temperature
 
 // Shows one information box for every failing check, in a fixed order, and leaves
-// state.RunInputError true when any check failed (false otherwise). Changes no input.
+// state.RunInputError true when any check failed (false otherwise). Changes no input. After
+// the checks against the solver's limits and the climate series come the values no stable
+// time step can be found for: climate values outside their physical range, and layer, film
+// and air flow values that are not physical.
 void CheckRunInput(const TInputData& in, const TClimateData& c, ProgramState& st, const EditionRules& rules,
                    UserPrompts& prompts);

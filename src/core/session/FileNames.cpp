@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/text/PrintableText.h"
+
 namespace {
 char UpperChar(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -32,7 +34,7 @@ std::string UpperCase(std::string text) {
 }
 
 std::string BareFileName(const std::string& name) {
-    std::string bare = FileNamePart(name);
+    std::string bare = FileNamePart(WithoutControlChars(name));
     if (bare == "." || bare == "..") bare.clear();
     return bare;
 }
@@ -67,6 +69,11 @@ std::string PathInFolder(const std::string& folder, const std::string& path) {
 std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of("/\\");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
 std::string WorkingDirectoryPath() {

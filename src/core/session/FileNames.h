@@ -9,7 +9,9 @@ std::string FileNamePart(const std::string& path);
 
 std::string UpperCase(std::string text);
 
-// A bare file name: every folder part ("/", "\", "..") removed.
+// A bare file name: control characters (codes below 32, and 127) and every folder part ("/",
+// "\", "..") removed; empty when nothing usable is left. A NUL inside a name would otherwise
+// cut the path short wherever it is opened.
 std::string BareFileName(const std::string& name);
 
 // The path of `name` in `folder` (which ends in "/" or is empty for the working directory):
@@ -24,6 +26,10 @@ std::string PathInFolder(const std::string& folder, const std::string& path);
 // The folder part of a path, ending in "/": "/home/u/wall.dat" gives "/home/u/"; empty for a
 // bare name.
 std::string FolderOf(const std::string& path);
+
+// Whether the two paths name one existing file, however they are spelled (links, "..", case
+// on a case-insensitive file system): compared by file identity.
+bool SameFile(const std::string& a, const std::string& b);
 
 // The working directory followed by "/" (the root stays "/"): the program directory of a run
 // started there. Empty when the working directory cannot be determined.

@@ -12,11 +12,15 @@ constexpr std::size_t FileBufferSize = 1 << 16;
 
 TokenReader::TokenReader(std::string_view bytes) : m_data(bytes) {}
 
-std::optional<TokenReader> TokenReader::OpenFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return std::nullopt;
+std::optional<TokenReader> TokenReader::OpenFile(const std::string& path, std::string* reason) {
+    std::string why;
+    FileHandle f = OpenRegularFile(path, why);
+    if (!f) {
+        if (reason) *reason = why;
+        return std::nullopt;
+    }
     TokenReader r{std::string_view{}};
-    r.m_file.reset(f);
+    r.m_file = std::move(f);
     r.m_buffer.resize(FileBufferSize);
     return r;
 }
@@ -92,8 +96,8 @@ std::string TokenReader::ReadText(std::size_t maxChars) {
     return text;
 }
 
-std::string TokenReader::ReadLine() {
-    std::string text = ReadText(std::string::npos);
+std::string TokenReader::ReadLine(std::size_t maxChars) {
+    std::string text = ReadText(maxChars);
     SkipLine();
     return text;
 }

@@ -4,19 +4,20 @@
 // The data end at the physical end of the file or at a Ctrl-Z (code 26). Never reads out of
 // bounds whatever the bytes; lines may end in CR LF, LF or CR.
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/text/RegularFile.h"
+
 class TokenReader {
 public:
     // Reads bytes held by the caller, who keeps them alive while reading.
     explicit TokenReader(std::string_view bytes);
-    // Reads a file in binary mode; nothing when it cannot be opened.
-    static std::optional<TokenReader> OpenFile(const std::string& path);
+    // Reads a regular file in binary mode; nothing when it cannot be opened or is not a regular
+    // file (a folder or a device would never end), with the reason in `reason` when given.
+    static std::optional<TokenReader> OpenFile(const std::string& path, std::string* reason = nullptr);
 
     // At the end of the data (end of the file or a Ctrl-Z).
     bool AtEnd();
@@ -29,18 +30,16 @@ public:
     void SkipLine();
     // Up to maxChars characters of the current line; stays on the line.
     std::string ReadText(std::size_t maxChars);
-    // The rest of the current line, then moves to the next line.
-    std::string ReadLine();
+    // Up to maxChars characters of the current line, then moves to the next line: a text line
+    // of any length costs no more memory than its limit.
+    std::string ReadLine(std::size_t maxChars);
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
     int Peek(); // the next byte (0..255), or -1 at the end of the data
     void Advance();
     std::string ReadToken(std::size_t maxChars);
 
-    std::unique_ptr<std::FILE, FileCloser> m_file;
+    FileHandle m_file;
     std::vector<char> m_buffer;
     std::string_view m_data;
     std::size_t m_pos = 0;

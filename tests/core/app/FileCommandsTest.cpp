@@ -289,7 +289,8 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndNothingCountsAsSaved) {
     EXPECT_FALSE(commands.CloseQuery());
     ASSERT_EQ(prompts.Messages.size(), 2u);
     EXPECT_EQ(prompts.Messages[1].Text,
-              "The data file " + path + " could not be written. The data set has not been saved.");
+              "The data file " + path +
+                  " could not be written (No such file or directory). The data set has not been saved.");
     EXPECT_EQ(prompts.Messages[1].Kind, MsgKind::Warning);
     EXPECT_FALSE(s.State.DataSaved);
     EXPECT_FALSE(s.State.SaveCompleted);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/app/RunCommand.h"
+#include "core/dialogs/MaterialList.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -93,6 +99,50 @@ TEST(PrepareRun, MissingClimateFileRefusesTheRun) {
     EXPECT_TRUE(p.s.State.RunInputError);
     EXPECT_TRUE(p.s.State.RestartPending);
     EXPECT_EQ(p.s.State.SimulationTime, 0);
+}
+
+TEST(PrepareRun, OutputFilesThatAreInputFilesRefuseTheRun) {
+    // Each output file is compared with the inputs by identity: a hard link, a symbolic link or
+    // another spelling of the folder is the same file.
+    Prepared p;
+    namespace fs = std::filesystem;
+    const fs::path folder = p.dir.Path();
+    p.s.State.CurrentFileName = p.dir.Write("CASE.DAT", "data");
+    p.dir.Write(MaterialListFileName, "Brick 2 95 1 150 0.6 1.8\r\n");
+    fs::create_directory(folder / "out");
+    fs::create_hard_link(folder / "CASE.DAT", folder / "out" / "WALL.MOI");
+    fs::create_symlink(folder / "CANADA.CLI", folder / "out" / "WALL.TEM");
+    fs::create_hard_link(folder / MaterialListFileName, folder / "out" / "WALL.BND");
+    p.s.Input.OutputName = "WALL";
+    const std::string out = p.dir.File("out/../out/");
+    EXPECT_FALSE(PrepareRun(p.s, p.prompts, {}, out));
+    EXPECT_TRUE(p.s.State.RunInputError);
+    EXPECT_EQ(
+        p.prompts.Texts(),
+        (std::vector<std::string>{
+            "The output file " + out + "WALL.MOI is the data file " + p.dir.File("CASE.DAT") +
+                ": a run would overwrite it. Please choose another output name.",
+            "The output file " + out + "WALL.TEM is the climate file " + p.dir.File("CANADA.CLI") +
+                ": a run would overwrite it. Please choose another output name.",
+            "The output file " + out + "WALL.BND is the material list " + p.dir.File(MaterialListFileName) +
+                ": a run would overwrite it. Please choose another output name.",
+        }));
+    EXPECT_EQ(p.dir.Read("CASE.DAT"), "data");
+
+    // Other output names, or the working directory, are free.
+    p.prompts = ScriptedPrompts{};
+    p.s.Input.OutputName = "OTHER";
+    EXPECT_TRUE(PrepareRun(p.s, p.prompts, {}, out));
+    EXPECT_TRUE(p.prompts.Messages.empty());
+}
+
+TEST(PrepareRun, AClimateFileThatCannotBeReadIsReportedSo) {
+    Prepared p;
+    if (::geteuid() == 0) GTEST_SKIP() << "the administrator reads every file";
+    ::chmod(p.dir.File("CANADA.CLI").c_str(), 0);
+    EXPECT_FALSE(PrepareRun(p.s, p.prompts));
+    EXPECT_EQ(p.prompts.Texts(), std::vector<std::string>{"Climate file " + p.dir.File("CANADA.CLI") +
+                                                          " cannot be read (Permission denied)."});
 }
 
 TEST(ResetCalculation, AnsweredNoAndYes) {

@@ -139,4 +139,16 @@ TEST(ClimateFile, LoadFromTheProgramDirectory) {
               "Climate file MISSING.CLI does not exist!");
 }
 
+TEST(ClimateFile, WhatCannotBeReadSaysWhy) {
+    // A device would never end: it is refused at once, with the reason.
+    SessionCase k;
+    std::string reason;
+    EXPECT_EQ(ReadClimateFile("/dev/zero", k.s.Climate, k.prompts, &reason), ClimateReadResult::NotOpened);
+    EXPECT_EQ(reason, "it is not a regular file");
+    EXPECT_EQ(ReadClimateFile(k.s.State.ProgramDirectory, k.s.Climate, k.prompts, &reason),
+              ClimateReadResult::NotOpened);
+    EXPECT_EQ(reason, "it is a folder, not a file");
+    EXPECT_EQ(k.s.Climate.Count, 0);
+}
+
 } // namespace

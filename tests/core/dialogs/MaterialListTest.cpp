@@ -110,4 +110,20 @@ TEST(MaterialList, LoadsWholeLinesUpTo1001) {
     EXPECT_EQ(capped->back(), "Material 1001 1 50 1 2 0.5 1");
 }
 
+TEST(MaterialList, HostileFilesCostBoundedMemoryAndTime) {
+    // A line of 8 MB keeps its first 1024 characters; the next line is read as usual.
+    TempDir dir;
+    const std::string folder = dir.Path().string() + "/";
+    dir.Write(MaterialListFileName, std::string(8 << 20, 'x') + "\r\nBrick 2 95 1 150 0.6 1.8\r\n");
+    const auto lines = LoadMaterialList(folder);
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), 2u);
+    EXPECT_EQ((*lines)[0], std::string(MaterialLineLength, 'x'));
+    EXPECT_EQ((*lines)[1], "Brick 2 95 1 150 0.6 1.8");
+
+    // A folder or a device under the list's name is no list (a device would never end).
+    EXPECT_FALSE(ReadMaterialListFile(folder).has_value());
+    EXPECT_FALSE(ReadMaterialListFile("/dev/zero").has_value());
+}
+
 } // namespace

@@ -54,7 +54,7 @@ TEST(DataFile, DefaultDataSetWritesTheExampleAndReadsBackExactly) {
     EXPECT_EQ(LineCount(DefaultDataFile()), 26);
 
     const std::string path = c.dir.File("DEFAULT.DAT");
-    ASSERT_TRUE(WriteInputDataFile(c.s.Input, c.s.Rules, path));
+    ASSERT_TRUE(WriteInputDataFile(c.s.Input, c.s.Rules, path).Saved);
     EXPECT_EQ(c.dir.Read("DEFAULT.DAT"), DefaultDataFile());
 
     const TInputData before = c.s.Input;
@@ -260,6 +260,47 @@ TEST(DataFile, HostileValuesAndNames) {
     EXPECT_EQ(in.Layer[1].Lambda, 0);
 }
 
+TEST(DataFile, NamesLoseControlCharactersAndNeverEndUpEmpty) {
+    // A NUL would cut every output path short at the data file's own name.
+    const struct {
+        const char* name;
+        std::string line1, line3;
+        const char *output, *climate;
+    } rows[] = {
+        {"NUL after the name", std::string("WALL.DAT\0", 9), "CANADA.CLI", "WALL.DAT", "CANADA.CLI"},
+        {"terminal escape", "\x1b]0;TITLE\x07WALL",
+         "\x7f"
+         "CANADA.CLI\t",
+         "]0;TITLEWALL", "CANADA.CLI"},
+        {"nothing but controls", "\x01\x02", std::string("\0", 1), "DEFAULT", "CANADA.CLI"},
+        {"dot names", "..", "sub/.\x01.", "DEFAULT", "CANADA.CLI"},
+        {"empty lines", "", "", "DEFAULT", "CANADA.CLI"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenCase c;
+        std::string file = DefaultDataFile();
+        file = WithLine(file, 3, "X");
+        const std::size_t line2 = file.find("\r\n") + 2;
+        const std::size_t line3 = file.find("\r\n", line2) + 2;
+        const std::size_t line4 = file.find("\r\n", line3) + 2;
+        file =
+            row.line1 + "\r\n" + file.substr(line2, line3 - line2) + row.line3 + "\r\n" + file.substr(line4);
+        ASSERT_EQ(c.Open(file), ReadResult::Read);
+        EXPECT_EQ(c.s.Input.OutputName, row.output);
+        EXPECT_EQ(c.s.Input.ClimateFileName, row.climate);
+    }
+}
+
+TEST(DataFile, LongTextLinesCostOnlyTheirLimit) {
+    // An 8 MB version line is skipped without being held; the file reads as before.
+    OpenCase c;
+    ASSERT_EQ(c.Open(WithLine(DefaultDataFile(), 2, std::string(8 << 20, '2'))), ReadResult::Read);
+    EXPECT_EQ(InputDataFileText(c.s.Input, c.s.Rules), DefaultDataFile());
+    ASSERT_EQ(c.Open(WithLine(DefaultDataFile(), 1, std::string(5000, 'W'))), ReadResult::Read);
+    EXPECT_EQ(c.s.Input.OutputName, std::string(4096, 'W'));
+}
+
 TEST(DataFile, MissingClimateFileIsReportedAndReadingGoesOn) {
     OpenCase c;
     ASSERT_EQ(c.Open(WithLine(DefaultDataFile(), 3, "MISSING.CLI")), ReadResult::Read);
@@ -329,14 +370,14 @@ TEST(DataFile, ClassicLooksForTheClimateFileByItsBareName) {
 TEST(DataFile, SaveReplacesTheFileOrLeavesItAlone) {
     OpenCase c;
     const std::string path = c.Write("WALL.DAT", "old contents");
-    ASSERT_TRUE(WriteInputDataFile(c.s.Input, c.s.Rules, path));
+    ASSERT_TRUE(WriteInputDataFile(c.s.Input, c.s.Rules, path).Saved);
     EXPECT_EQ(c.dir.Read("WALL.DAT"), DefaultDataFile());
 
     // A save that cannot complete reports it, keeps what was there and leaves no temporary file.
     std::filesystem::create_directory(c.dir.Path() / "FOLDER.DAT");
-    EXPECT_FALSE(WriteInputDataFile(c.s.Input, c.s.Rules, c.dir.File("FOLDER.DAT")));
+    EXPECT_FALSE(WriteInputDataFile(c.s.Input, c.s.Rules, c.dir.File("FOLDER.DAT")).Saved);
     EXPECT_TRUE(std::filesystem::is_directory(c.dir.Path() / "FOLDER.DAT"));
-    EXPECT_FALSE(WriteInputDataFile(c.s.Input, c.s.Rules, c.dir.File("no-such-folder/WALL.DAT")));
+    EXPECT_FALSE(WriteInputDataFile(c.s.Input, c.s.Rules, c.dir.File("no-such-folder/WALL.DAT")).Saved);
     int files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(c.dir.Path()))
         ++files;

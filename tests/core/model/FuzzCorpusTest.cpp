@@ -2,12 +2,16 @@
 // editions; the sanitizer build catches what a plain build cannot see.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "Conversion.h"
+#include "Epw.h"
 #include "core/climate/ClimateFile.h"
+#include "core/dialogs/MaterialList.h"
 #include "core/engine/ClimateLookup.h"
 #include "core/model/DataFile.h"
 #include "support/Fixtures.h"
@@ -57,6 +61,37 @@ TEST(FuzzCorpus, ClimateFiles) {
             c.s.State.ClimateTime = t;
             ClimateLookup(c.s.Climate, c.s.Input, c.s.Rules, c.s.Solver, c.s.State.ClimateTime, c.prompts);
         }
+    }
+}
+
+TEST(FuzzCorpus, MaterialLists) {
+    const auto inputs = Inputs("materiallist");
+    EXPECT_GE(inputs.size(), 2u);
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> lines = ReadMaterialListText(bytes);
+        EXPECT_LE(lines.size(), MaterialListMaxLines);
+        for (const std::string& line : lines) {
+            EXPECT_LE(line.size(), MaterialLineLength);
+            std::array<float, 6> values{};
+            if (!ReadMaterialValues(line, values)) continue;
+            for (const float v : values)
+                EXPECT_TRUE(std::isfinite(v));
+        }
+    }
+}
+
+TEST(FuzzCorpus, WeatherFiles) {
+    const auto inputs = Inputs("epw");
+    EXPECT_GE(inputs.size(), 4u);
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
+        EpwData data;
+        std::string error;
+        if (ReadEpw(bytes, data, error))
+            EXPECT_EQ(ConvertEpw(data, ConversionOptions{}).size(), std::size_t(EpwHoursPerYear) + 1);
+        else
+            EXPECT_FALSE(error.empty());
     }
 }
 

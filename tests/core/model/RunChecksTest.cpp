@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/climate/ClimateFile.h"
 #include "core/model/RunChecks.h"
 #include "support/Fixtures.h"
@@ -168,10 +170,102 @@ TEST(RunChecks, MissingClimateFileAndEveryFailureInOrder) {
                "Starttime has been changed and is greater than current time (0 h). "
                "Please reset calculation or increase start time.",
                "Layer 1: W1 must be greater than 0.", "Layer 3: the number of cells must be at least 1.",
-               "Layer 3: the thickness must be greater than 0."}));
+               "Layer 3: the thickness Length must be at least 0.00001 m."}));
     for (const auto& m : c.prompts.Messages) {
         EXPECT_EQ(m.Kind, MsgKind::Information);
         EXPECT_EQ(m.Buttons, MsgButtons::Ok);
+    }
+}
+
+TEST(RunChecks, ValuesWithoutAStableTimeStep) {
+    // Each of these made the time step zero, negative or not finite, after which the clocks
+    // stood still or ran backwards and the run never ended.
+    const double nan = std::nan("");
+    const struct {
+        const char* name;
+        void (*change)(TInputData&);
+        const char* message;
+    } rows[] = {
+        {"thin layer", [](TInputData& in) { in.Layer[1].Length = 1e-300; },
+         "Layer 1: the thickness Length must be at least 0.00001 m."},
+        {"smallest layer", [](TInputData& in) { in.Layer[1].Length = 1e-5; }, nullptr},
+        {"no conductivity", [](TInputData& in) { in.Layer[1].Lambda = 0; },
+         "Layer 1: the thermal conductivity Lambda must be greater than 0."},
+        {"no capacity", [](TInputData& in) { in.Layer[1].Capacity = 0; },
+         "Layer 1: the heat capacity Capacity must be greater than 0."},
+        {"hot start", [](TInputData& in) { in.Layer[1].Tstart = 1e38; },
+         "Layer 1: the initial temperature Tstart must lie between -100 and 100 °C."},
+        {"cold start at the edge", [](TInputData& in) { in.Layer[1].Tstart = -100; }, nullptr},
+        {"negative diffusivity", [](TInputData& in) { in.Layer[1].Dv = -1e-9; },
+         "Layer 1: the vapour diffusivity Dv must not be negative."},
+        {"no diffusivity", [](TInputData& in) { in.Layer[1].Dv = 0; }, nullptr},
+        {"Phi 0", [](TInputData& in) { in.Layer[1].Phi = 0; },
+         "Layer 1: Phi must be greater than 0 % and at most 100 %."},
+        {"Phi above 100", [](TInputData& in) { in.Layer[1].Phi = 100.5; },
+         "Layer 1: Phi must be greater than 0 % and at most 100 %."},
+        {"Phi 100", [](TInputData& in) { in.Layer[1].Phi = 100; }, nullptr},
+        {"W2 0", [](TInputData& in) { in.Layer[1].W2 = 0; }, "Layer 1: W2 must be greater than W1."},
+        {"W2 equal to W1", [](TInputData& in) { in.Layer[1].W2 = in.Layer[1].W1; },
+         "Layer 1: W2 must be greater than W1."},
+        {"negative start moisture", [](TInputData& in) { in.Layer[1].Wstart = -0.1; },
+         "Layer 1: the initial moisture content Wstart must not be negative."},
+        {"outdoor film thickness", [](TInputData& in) { in.FilmThicknessOut = 0; },
+         "Outdoor surface film: the thickness must be greater than 0."},
+        {"indoor film conductivity", [](TInputData& in) { in.FilmLambdaIn = -1; },
+         "Indoor surface film: the thermal conductivity must be greater than 0."},
+        {"outdoor film diffusivity", [](TInputData& in) { in.FilmDvOut = -1e-6; },
+         "Outdoor surface film: the vapour diffusivity must not be negative."},
+        {"no air flow resistance", [](TInputData& in) { in.AirFlowResistance = 0; },
+         "The air flow resistance must be greater than 0."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CheckCase c;
+        row.change(c.s.Input);
+        EXPECT_EQ(c.Check(), row.message ? Texts{row.message} : Texts{});
+    }
+
+    // A value that is not a number fails every comparison, and the layer is named.
+    CheckCase c;
+    c.s.Input.NumLayers = 2;
+    c.s.Input.Layer[2].Capacity = nan;
+    EXPECT_EQ(c.Check(), Texts{"Layer 2: the heat capacity Capacity must be greater than 0."});
+}
+
+TEST(RunChecks, ClimateValuesOutsideThePhysicalRange) {
+    // The first value outside its range is named with its record; the run is refused.
+    const struct {
+        const char* name;
+        std::vector<float> TClimateData::*column;
+        float value;
+        const char* text; // nullptr: within the range
+    } rows[] = {
+        {"outdoor temperature", &TClimateData::Tout, 1e38f,
+         "outdoor temperature 1E38 °C is outside -100 .. 100 °C"},
+        {"indoor temperature", &TClimateData::Tin, -100.5f,
+         "indoor temperature -100.5 °C is outside -100 .. 100 °C"},
+        {"temperature at the edge", &TClimateData::Tin, 100, nullptr},
+        {"outdoor radiation", &TClimateData::Iout, 5001,
+         "outdoor radiation 5001 W/m² is outside -5000 .. 5000 W/m²"},
+        {"indoor vapour content", &TClimateData::vin, -0.001f,
+         "indoor vapour content -0.001 kg/m³ is outside 0 .. 1 kg/m³"},
+        {"outdoor vapour content", &TClimateData::vout, 1e38f,
+         "outdoor vapour content 1E38 kg/m³ is outside 0 .. 1 kg/m³"},
+        {"pressure difference", &TClimateData::dP, -10001,
+         "pressure difference -10001 Pa is outside -10000 .. 10000 Pa"},
+        {"pressure at the edge", &TClimateData::dP, 10000, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CheckCase c;
+        (c.s.Climate.*row.column)[17] = row.value;
+        (c.s.Climate.*row.column)[20] = row.value;
+        const Texts expected =
+            row.text ? Texts{"Climate file " + c.s.State.ProgramDirectory +
+                             "CANADA.CLI holds a value outside the physical range (record 17: " + row.text +
+                             "). Please check the climate file."}
+                     : Texts{};
+        EXPECT_EQ(c.Check(), expected);
     }
 }
 

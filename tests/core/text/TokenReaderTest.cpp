@@ -3,6 +3,8 @@
 #include "core/text/TokenReader.h"
 #include "support/TempDir.h"
 
+#include <sys/stat.h>
+
 TEST(TokenReader, NumbersSkipLineEndsAndRowsSkipTheirRest) {
     TokenReader r("1.5 2\r\n  3\tjunk more\r\n-4e1\n5\r6");
     EXPECT_EQ(r.ReadReal(), 1.5);
@@ -17,7 +19,7 @@ TEST(TokenReader, NumbersSkipLineEndsAndRowsSkipTheirRest) {
     r.SkipLine();
     EXPECT_TRUE(r.AtEnd());
     EXPECT_EQ(r.ReadReal(), 0); // after the end numbers read as 0
-    EXPECT_EQ(r.ReadLine(), "");
+    EXPECT_EQ(r.ReadLine(100), "");
 }
 
 TEST(TokenReader, CtrlZEndsTheData) {
@@ -50,7 +52,7 @@ TEST(TokenReader, TextLines) {
     EXPECT_EQ(r.ReadText(4), "  Mi");
     EXPECT_EQ(r.ReadText(100), "neral wool  ");
     r.SkipLine();
-    EXPECT_EQ(r.ReadLine(), "next");
+    EXPECT_EQ(r.ReadLine(100), "next");
     EXPECT_TRUE(r.AtEnd());
 }
 
@@ -70,4 +72,37 @@ TEST(TokenReader, ReadsFilesLargerThanItsBuffer) {
     EXPECT_EQ(sum, 30000LL * 29999 / 2);
     EXPECT_TRUE(r->AtEnd());
     EXPECT_FALSE(TokenReader::OpenFile(dir.File("missing.txt")));
+}
+
+TEST(TokenReader, LongLinesCostOnlyTheirLimit) {
+    // A line of any length gives its first characters and leaves the reader on the next line.
+    const std::string text = std::string(1 << 20, 'v') + "\r\nnext\r\n";
+    TokenReader r(text);
+    EXPECT_EQ(r.ReadLine(8), "vvvvvvvv");
+    EXPECT_EQ(r.ReadLine(8), "next");
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(TokenReader, OnlyRegularFilesAreRead) {
+    // A folder reads nothing, a device never ends and a FIFO blocks: all three are refused with
+    // the reason, at once.
+    TempDir dir;
+    const std::string fifo = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::string path;
+        const char* reason;
+    } rows[] = {
+        {"folder", dir.Path().string(), "it is a folder, not a file"},
+        {"device", "/dev/zero", "it is not a regular file"},
+        {"fifo", fifo, "it is not a regular file"},
+        {"missing", dir.File("missing.txt"), "No such file or directory"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string reason;
+        EXPECT_FALSE(TokenReader::OpenFile(row.path, &reason));
+        EXPECT_EQ(reason, row.reason);
+    }
 }

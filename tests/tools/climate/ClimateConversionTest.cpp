@@ -14,6 +14,7 @@
 #include "core/engine/Session.h"
 #include "core/model/Defaults.h"
 #include "core/session/EditionRules.h"
+#include "core/session/SafeSave.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -153,7 +154,46 @@ TEST(ClimateConversion, EpwErrorsNameTheLineAndField) {
     EpwData data;
     std::string error;
     EXPECT_FALSE(ReadEpwFile(std::string(KELTRA_TEST_DATA) + "/epw/none.epw", data, error));
-    EXPECT_EQ(error.rfind("cannot open ", 0), 0u);
+    EXPECT_EQ(error,
+              "cannot read " + std::string(KELTRA_TEST_DATA) + "/epw/none.epw (No such file or directory)");
+}
+
+TEST(ClimateConversion, HostileWeatherFilesAreRefusedAtOnce) {
+    // Read line by line: what cannot be an EPW file is refused at its first line, and a folder
+    // or a device is never read at all.
+    TempDir dir;
+    const struct {
+        const char* name;
+        std::string path;
+        std::string error;
+    } rows[] = {
+        {"newlines", dir.Write("newlines.epw", std::string(8 << 20, '\n')),
+         "line 1: not an EPW file (it does not begin with LOCATION)"},
+        {"long line", dir.Write("long.epw", "LOCATION" + std::string(8 << 20, ',') + "\n"),
+         "line 1: longer than 10000 characters; not an EPW file"},
+        {"long header",
+         dir.Write("header.epw", "LOCATION,A,B,C,D,1,45,-75,-5,100\n" + std::string(10001, 'x')),
+         "line 2: longer than 10000 characters; not an EPW file"},
+        {"line at the limit",
+         dir.Write("limit.epw", "LOCATION,A,B,C,D,1,45,-75,-5,100\r\n" + std::string(10000, 'x') + "\r\n"),
+         "line 3: the DATA PERIODS header line is missing"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EpwData data;
+        std::string error;
+        EXPECT_FALSE(ReadEpwFile(r.path, data, error));
+        EXPECT_EQ(error, r.path + ": " + r.error);
+    }
+    EpwData data;
+    std::string error;
+    EXPECT_FALSE(ReadEpwFile(dir.Path().string(), data, error));
+    EXPECT_EQ(error, "cannot read " + dir.Path().string() + " (it is a folder, not a file)");
+    EXPECT_FALSE(ReadEpwFile("/dev/zero", data, error));
+    EXPECT_EQ(error, "cannot read /dev/zero (it is not a regular file)");
+    EXPECT_FALSE(
+        ReadEpw("LOCATION,A,B,C,D,1,45,-75,-5,100\r\n" + std::string(10001, 'x') + "\r\n", data, error));
+    EXPECT_EQ(error, "line 2: longer than 10000 characters; not an EPW file");
 }
 
 // A whole EPW year: 0 C, 80 %, dew point -3 C, 100 000 Pa and no sun, with a few rows changed.
@@ -238,7 +278,7 @@ TEST(ClimateConversion, WritesAYearTheProgramReads) {
     EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
 
     TempDir dir;
-    ASSERT_TRUE(WriteWholeFile(dir.File("YEAR.CLI"), text, error)) << error;
+    ASSERT_TRUE(SaveFileSafely(dir.File("YEAR.CLI"), text).Saved);
     Session s(KeltraRules());
     s.State.ProgramDirectory = dir.Path().string() + "/";
     s.Input.ClimateFileName = "YEAR.CLI";
