@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "core/session/FileNames.h"
 #include "support/TempDir.h"
 
@@ -15,6 +18,9 @@ TEST(FileNames, BareNamesLoseEveryFolderPart) {
         {"..", ""},
         {"sub/..", ""},
         {"a..b.cli", "a..b.cli"},
+        {"WALL.DAT\x01", "WALL.DAT"},     // control characters go
+        {"\x1b]0;X\x07.DAT", "]0;X.DAT"}, // a terminal escape sequence loses its controls
+        {".\x7f.", ""},                   // and what is left may be a folder part
         {"", ""},
     };
     for (const auto& r : rows) {
@@ -22,7 +28,23 @@ TEST(FileNames, BareNamesLoseEveryFolderPart) {
         EXPECT_EQ(BareFileName(r.name), r.bare);
     }
     EXPECT_EQ(FileNamePart("/home/u/Wall.dat"), "Wall.dat");
+    EXPECT_EQ(BareFileName(std::string("WALL.DAT\0", 9)), "WALL.DAT");
     EXPECT_EQ(UpperCase("Wall-\xe9.dat"), "WALL-\xe9.DAT"); // 8-bit bytes stay as they are
+}
+
+TEST(FileNames, SameFileByIdentityNotBySpelling) {
+    TempDir dir;
+    const std::string a = dir.Write("A.DAT", "a");
+    dir.Write("B.DAT", "a");
+    std::filesystem::create_directory(dir.Path() / "sub");
+    std::filesystem::create_hard_link(a, dir.Path() / "HARD.MOI");
+    std::filesystem::create_symlink(a, dir.Path() / "LINK.MOI");
+    EXPECT_TRUE(SameFile(a, dir.File("sub/../A.DAT")));
+    EXPECT_TRUE(SameFile(a, dir.File("HARD.MOI")));
+    EXPECT_TRUE(SameFile(dir.File("LINK.MOI"), a));
+    EXPECT_FALSE(SameFile(a, dir.File("B.DAT"))); // same bytes, another file
+    EXPECT_FALSE(SameFile(a, dir.File("MISSING.MOI")));
+    EXPECT_FALSE(SameFile(dir.File("MISSING.MOI"), dir.File("MISSING.MOI")));
 }
 
 TEST(FileNames, FindFileExactThenIgnoringCase) {
