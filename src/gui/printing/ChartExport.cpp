@@ -2,15 +2,18 @@
 
 #include <QBuffer>
 #include <QChart>
+#include <QFile>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <string_view>
+
+#include "core/session/SafeSave.h"
 #include "gui/printing/EmfPaintDevice.h"
 
 namespace ChartExport {
@@ -93,21 +96,10 @@ QByteArray Picture(QChart* chart, Format format) {
 }
 
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    const SaveResult saved = SaveFileSafely(QFile::encodeName(path).toStdString(),
+                                            std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!saved.Saved) error = QString::fromStdString(saved.Reason);
+    return saved.Saved;
 }
 
 QMimeData* ClipboardData(QChart* chart) {

@@ -29,8 +29,8 @@ void Render(QChart* chart, QPainter& painter, const QRectF& target, const QSizeF
 // The chart at its size on screen, as a file of the given format.
 QByteArray Picture(QChart* chart, Format format);
 
-// Writes the bytes to a temporary file beside `path` and renames it over `path`; on failure
-// `path` is as it was, no temporary file is left, and `error` says why.
+// Saves the bytes with the program's careful save (SaveFileSafely): on failure `path` is as it
+// was, no temporary file is left, and `error` says why ("it is write-protected").
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& error);
 
 // The chart as EMF (both MIME names), PNG and SVG.
