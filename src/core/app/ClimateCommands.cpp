@@ -2,6 +2,7 @@
 
 #include "core/app/FileCommands.h"
 #include "core/climate/ClimateFile.h"
+#include "core/climate/ClimateRange.h"
 #include "core/engine/Session.h"
 #include "core/session/FileNames.h"
 #include "core/session/UserPrompts.h"
@@ -71,4 +72,8 @@ void ValidateClimateFile(Session& s, UserPrompts& prompts, const std::function<v
         if (auto reader = TokenReader::OpenFile(ClimateFilePath(Where(s)))) announced = reader->ReadInteger();
     }
     prompts.Show(MsgKind::Information, ClimateSamplesMessage(announced), MsgButtons::Ok);
+    // A value far outside the physical range is a broken file; the run would refuse it.
+    if (const auto fault = FirstOutOfRangeValue(s.Climate))
+        prompts.Show(MsgKind::Information, ClimateRangeMessage(ClimateFileShownName(Where(s)), *fault),
+                     MsgButtons::Ok);
 }

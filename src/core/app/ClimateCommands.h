@@ -30,6 +30,7 @@ std::optional<std::string> ClimateFileToView(const Session& s, UserPrompts& prom
 bool LoadClimateForView(Session& s, UserPrompts& prompts,
                         const std::function<void(bool visible)>& status = {});
 
-// "Validate climate file": reads the file and tells how many records its first line announces.
+// "Validate climate file": reads the file and tells how many records its first line announces,
+// then names the first record holding a value outside the physical range, if any.
 void ValidateClimateFile(Session& s, UserPrompts& prompts,
                          const std::function<void(bool visible)>& status = {});

@@ -15,14 +15,15 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBlock>
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/app/FileCommands.h"
 #include "core/session/ProgramState.h"
+#include "core/session/SafeSave.h"
 
 namespace {
 
@@ -162,11 +163,10 @@ bool TextViewerWindow::SaveFile(const std::string& path) {
             --end;
         bytes += line.left(end).toLatin1();
     }
-    QSaveFile file(QString::fromStdString(path));
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    written = written && file.commit();
-    if (!written) {
-        Message("Could not save the file " + path + ": " + file.errorString().toStdString());
+    const SaveResult saved =
+        SaveFileSafely(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!saved.Saved) {
+        Message("Could not save the file " + path + ": " + saved.Reason);
         return false;
     }
     m_fileName = path;

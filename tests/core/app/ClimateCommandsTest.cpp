@@ -81,6 +81,14 @@ TEST_F(ClimateCommandsTest, ValidateMessages) {
          {"Too large climate file!", "Number of samples : 9000 (Max=8761)"},
          8762},
         {"empty", "", {"Number of samples : 0 (Max=8761)"}, 0},
+        {"out of range",
+         "3 hourly\r\n0 -5 20 0 0 0.004 0.008 0\r\n3600 -5 20 0 0 0.004 2.5 0\r\n7200 -5 20 0 0 0.004 0.008 "
+         "0\r\n",
+         {"Number of samples : 3 (Max=8761)", "Climate file " + dir.File("CANADA.CLI") +
+                                                  " holds a value outside the physical range (record 2: "
+                                                  "indoor vapour content 2.5 kg/m³ is outside "
+                                                  "0 .. 1 kg/m³). Please check the climate file."},
+         3},
         {"binary",
          std::string("\x7f"
                      "ELF\x02\x01\x01\0\0\0\x1a\xff\xfe",
@@ -101,8 +109,8 @@ TEST_F(ClimateCommandsTest, ValidateMessages) {
             EXPECT_EQ(m.Buttons, MsgButtons::Ok);
         }
     }
-    EXPECT_EQ(statusShown, 5);
-    EXPECT_EQ(statusHidden, 5);
+    EXPECT_EQ(statusShown, 6);
+    EXPECT_EQ(statusHidden, 6);
 }
 
 TEST_F(ClimateCommandsTest, MissingOrFolderIsNotFound) {
