@@ -6,6 +6,7 @@
 #include "core/engine/Conductances.h"
 #include "core/engine/MaxRHMonitor.h"
 #include "core/engine/Mesh.h"
+#include "core/engine/StepGuard.h"
 #include "core/engine/Transport.h"
 #include "core/text/NumberText.h"
 
@@ -78,6 +79,15 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
     // Why the loop stopped itself; a stop from outside (the Stop button) is seen at the end.
     RunOutcome stop = RunOutcome::Completed;
     bool climateRanOut = false;
+    // A step that is not a positive number would never reach Stoptime, and values that are no
+    // longer finite would fill the output files: either ends the run at once, without the step.
+    bool unstable = false;
+    const auto reportUnstable = [&] {
+        unstable = true;
+        prompts.Show(MsgKind::Warning,
+                     UnstableCalculationMessage(state.SimulationTime, LocateInstability(rules, st)),
+                     MsgButtons::Ok);
+    };
 
     RefreshStoredLimitTemperature(rules, st);
     hooks.ShowProgress();
@@ -94,6 +104,10 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
         if (std::fabs(st.PressureDifference - st.PreviousPressureDifference) > PressureChange ||
             (rules.UpdateEvery10Steps && st.StepCount % UpdateInterval == 0))
             UpdateCoefficients(rules, in, st);
+        if (!TimeStepIsUsable(st.TimeStep)) [[unlikely]] {
+            reportUnstable();
+            break;
+        }
         if (4 * st.TimeStep > in.Printinterval) {
             prompts.Show(MsgKind::Information, PrintIntervalTooShortMessage, MsgButtons::Ok);
             s.Run.StopRequested = true;
@@ -108,6 +122,10 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
         HeatStep(st);
 
         if (st.StepCount % MessageInterval == 0) {
+            if (!CellsAreFinite(st)) [[unlikely]] {
+                reportUnstable();
+                break;
+            }
             RefreshStoredLimitTemperature(rules, st);
             hooks.LetMessagesThrough();
         }
@@ -115,6 +133,10 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
         st.StepCount = std::int32_t(std::uint32_t(st.StepCount) + 1u);
 
         if (st.NextPrintTime <= state.SimulationTime) {
+            if (!CellsAreFinite(st)) [[unlikely]] {
+                reportUnstable();
+                break;
+            }
             st.NextPrintTime = float(st.NextPrintTime + in.Printinterval);
             if (WritePrintOut(in, rules, st, state.SimulationTime, files)) hooks.PrintedOut();
             CheckWrites(files, prompts, s.Run, writeFailed);
@@ -128,19 +150,25 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
             st.TimeStep = st.NextPrintTime - state.SimulationTime;
         else
             st.TimeStep = st.HeatStepLimit < st.MoistureStepLimit ? st.HeatStepLimit : st.MoistureStepLimit;
+        if (!TimeStepIsUsable(st.TimeStep)) [[unlikely]] {
+            reportUnstable();
+            break;
+        }
         state.ClimateTime += st.TimeStep;
         state.SimulationTime += st.TimeStep;
     } while (!s.Run.StopRequested && state.SimulationTime < in.Stoptime);
 
+    if (!unstable && !CellsAreFinite(st)) reportUnstable();
     RefreshStoredLimitTemperature(rules, st);
     hooks.ShowProgress();
-    if (rules.FinalPrintOut) {
+    if (rules.FinalPrintOut && !unstable) {
         if (WritePrintOut(in, rules, st, state.SimulationTime, files)) hooks.PrintedOut();
         CheckWrites(files, prompts, s.Run, writeFailed);
     }
     s.Run.RunActive = false;
 
     if (writeFailed) return RunOutcome::OutputFilesFailed;
+    if (unstable) return RunOutcome::CalculationUnstable;
     if (stop == RunOutcome::PrintIntervalTooShort) return stop;
     if (climateRanOut) return RunOutcome::ClimateDataRanOut;
     if (stop == RunOutcome::StoppedAtRH100) return stop;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -161,6 +162,52 @@ TEST(RunSimulation, PrintIntervalShorterThanFourSteps) {
     ASSERT_EQ(r.Go(), RunOutcome::PrintIntervalTooShort);
     EXPECT_EQ(r.prompts.Messages.size(), 2u);
     EXPECT_EQ(r.s.Solver.StepCount, 2);
+}
+
+TEST(RunSimulation, AnUnstableCalculationEndsTheRun) {
+    // Input the run checks refuse, run anyway: the time step becomes zero or not a number, or
+    // the values run away; the run ends at once instead of never, and no output file receives
+    // a value that is not a number.
+    const struct {
+        const char* name;
+        void (*change)(Session&);
+        std::string message;
+    } rows[] = {
+        {"no heat capacity", [](Session& s) { s.Input.Layer[1].Capacity = 0; },
+         "The calculation became unstable at t=0 s (cell 1, layer 1). Check the material data and the "
+         "climate file."},
+        {"W2 equal to W1", [](Session& s) { s.Input.Layer[1].W2 = s.Input.Layer[1].W1; },
+         "The calculation became unstable at t=0 s (cell 1, layer 1). Check the material data and the "
+         "climate file."},
+        {"outdoor air at 1e38 C",
+         [](Session& s) {
+             ConstantClimate hot;
+             hot.Tout = 1e38f;
+             hot.Apply(s.Climate, 1e8);
+         },
+         ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CaseRun r;
+        row.change(r.s);
+        ASSERT_EQ(r.Go(), RunOutcome::CalculationUnstable);
+        ASSERT_EQ(r.prompts.Messages.size(), 1u);
+        const ScriptedPrompts::Shown& m = r.prompts.Messages[0];
+        EXPECT_EQ(m.Kind, MsgKind::Warning);
+        if (!row.message.empty()) {
+            EXPECT_EQ(m.Text, row.message);
+        }
+        EXPECT_EQ(m.Text.rfind("The calculation became unstable at t=", 0), 0u);
+        EXPECT_LE(r.s.Solver.StepCount, 1000);
+        for (const char* extension : {".MOI", ".TEM", ".TE2", ".RH", ".GIA", ".BND"})
+            for (std::string line : r.File(extension)) {
+                for (char& c : line)
+                    c = char(std::tolower(static_cast<unsigned char>(c)));
+                EXPECT_EQ(line.find("nan"), std::string::npos) << extension << ": " << line;
+                EXPECT_EQ(line.find("inf"), std::string::npos) << extension << ": " << line;
+            }
+    }
 }
 
 TEST(RunSimulation, StoppedRunContinuesAndAppends) {
