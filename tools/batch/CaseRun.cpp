@@ -10,6 +10,7 @@
 #include "core/app/CaseRunner.h"
 #include "core/app/RunCommand.h"
 #include "core/engine/Session.h"
+#include "core/session/SafeSave.h"
 #include "core/text/NumberText.h"
 
 namespace {
@@ -155,9 +156,5 @@ std::string CaseResultTable(const CaseResult& r) {
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fclose(f) == 0 && ok;
-    return ok;
+    return SaveFileSafely(path, text).Saved;
 }

@@ -124,7 +124,7 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
         const std::string folder = dir + c.Name + "/";
         fs::create_directories(folder, ec);
         fs::remove(folder + ResultFile, ec);
-        if (!WriteInputDataFile(c.Input, rules, folder + c.Name + ".DAT"))
+        if (!WriteInputDataFile(c.Input, rules, folder + c.Name + ".DAT").Saved)
             c.Problem = "the data file " + folder + c.Name + ".DAT cannot be written";
     }
     std::vector<std::string> header = {"row", "name"};

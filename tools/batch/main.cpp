@@ -531,7 +531,8 @@ int Mould(const Options& o) {
     return Success;
 }
 
-int Main(const std::vector<std::string>& args) {
+// `program` is this executable as started, which a sweep runs once per case.
+int Main(const std::string& program, const std::vector<std::string>& args) {
     if (args.empty()) return UsageError("no command given");
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -628,7 +629,7 @@ int Main(const std::vector<std::string>& args) {
         if (o.Files.size() != 2) return UsageError("sweep takes a template data file and a parameter table");
         if (!o.OutDir) return UsageError("sweep needs --out DIR");
         if (o.Record || o.StopAtRH100) return UsageError("sweep takes no --record and no --stop-at-rh100");
-        return Sweep(o, argv[0]);
+        return Sweep(o, program);
     }
     if (o.Command == "summarize") {
         if (o.Files.size() != 1) return UsageError("summarize takes the folder of a sweep");
@@ -642,7 +643,7 @@ int Main(const std::vector<std::string>& args) {
 // Whatever the input, the program ends with a message and an exit status of its own.
 int main(int argc, char** argv) {
     try {
-        return Main(std::vector<std::string>(argv + 1, argv + argc));
+        return Main(argv[0], std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "keltra-batch: out of memory\n");
     } catch (const std::exception& e) {
