@@ -12,7 +12,7 @@ foreach(t layersdialog surfacedialog airflowdialog timedialog moisturesupplydial
     keltra_gui_test(tst_${t} ${CMAKE_CURRENT_SOURCE_DIR}/gui/dialogs/tst_${t}.cpp)
 endforeach()
 # The classic program's windows (classic_gui over keltra_gui).
-foreach(t ostrumwindow ostrumviewer classicdialogs)
+foreach(t ostrumwindow ostrumviewer classicdialogs classicpreview)
     keltra_gui_test(tst_${t} ${CMAKE_CURRENT_SOURCE_DIR}/gui/classic/tst_${t}.cpp)
     target_link_libraries(tst_${t} PRIVATE classic_gui)
 endforeach()

@@ -6,6 +6,7 @@
 #include "classic/gui/AirFlowDialog.h"
 #include "classic/gui/MeshDialog.h"
 #include "classic/gui/MoistureDialog.h"
+#include "classic/gui/PrintPreviewWindow.h"
 #include "classic/gui/SurfaceDialog.h"
 #include "classic/gui/ThermalDialog.h"
 #include "gui/app/MainWindow.h"
@@ -63,6 +64,11 @@ MainWindowEdition OstrumMainWindow() {
     e.ChartLook.VapourTitle = "v (g/m3)";
     e.ChartLook.BackWallPainted = true;
     e.ChartLook.Build = &BuildProfileChart;
+    // Only the profile chart opens the preview.
+    e.CreatePrintPreview = [](MainWindow& w, UserPrompts& prompts) {
+        return static_cast<ChartPreview*>(new PrintPreviewWindow(prompts, &w));
+    };
+    e.ResultsChartPreview = false;
     e.CreateAboutBox = [](QWidget* parent) { return new AboutBox(parent); };
     e.CreateInputCommands = &CreateOstrumInputCommands;
     return e;

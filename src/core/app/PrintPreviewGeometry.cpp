@@ -73,8 +73,8 @@ DragPart PartAt(const PixelRect& r, int x, int y, bool allowMove, bool allowResi
     return DragPart::None;
 }
 
-bool DragImage(DragPart part, const PixelRect& paper, const DragStart& start, int x, int y,
-               PixelRect& image) {
+bool DragImage(DragPart part, const PixelRect& paper, const DragStart& start, int x, int y, PixelRect& image,
+               MoveRule move) {
     PixelRect next = image;
     const bool left = paper.Left <= x && x < image.Right;
     const bool top = paper.Top <= y && y < image.Bottom;
@@ -114,11 +114,14 @@ bool DragImage(DragPart part, const PixelRect& paper, const DragStart& start, in
         break;
     case DragPart::Whole: {
         const PixelRect& s = start.Image;
-        PixelRect moved;
-        moved.Left = std::max(paper.Left, x - start.X + s.Left);
-        moved.Top = std::max(paper.Top, y - start.Y + s.Top);
-        moved.Right = std::min(paper.Right, s.Right - s.Left + moved.Left);
-        moved.Bottom = std::min(paper.Bottom, s.Bottom - s.Top + moved.Top);
+        const int dx = x - start.X, dy = y - start.Y;
+        PixelRect moved{s.Left + dx, s.Top + dy, s.Right + dx, s.Bottom + dy};
+        if (move == MoveRule::StopAtPaper) {
+            moved.Left = std::max(paper.Left, moved.Left);
+            moved.Top = std::max(paper.Top, moved.Top);
+            moved.Right = std::min(paper.Right, s.Right - s.Left + moved.Left);
+            moved.Bottom = std::min(paper.Bottom, s.Bottom - s.Top + moved.Top);
+        }
         auto inPaper = [&paper](int px, int py) {
             return px >= paper.Left && px < paper.Right && py >= paper.Top && py < paper.Bottom;
         };

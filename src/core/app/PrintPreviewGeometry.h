@@ -56,9 +56,14 @@ struct DragStart {
     PixelRect Image;
 };
 
+// How a move (part Whole) treats the paper's edges: it stops against them, or it is refused
+// unless both corners of the shifted rectangle stay on the paper.
+enum class MoveRule { StopAtPaper, RefuseOffPaper };
+
 // The printable rectangle after the mouse went to (x, y) holding `part`; a position that would
 // break the part's rule leaves it unchanged. Returns whether it changed.
-bool DragImage(DragPart part, const PixelRect& paper, const DragStart& start, int x, int y, PixelRect& image);
+bool DragImage(DragPart part, const PixelRect& paper, const DragStart& start, int x, int y, PixelRect& image,
+               MoveRule move = MoveRule::StopAtPaper);
 
 // A margin edit box may take `value` only while it and the opposite margin leave paper free.
 bool MarginAccepted(int value, int opposite);

@@ -9,6 +9,8 @@
 #include "gui/dialogs/MoistureSupplyDialog.h"
 #include "gui/dialogs/SurfaceDialog.h"
 #include "gui/dialogs/TimeDialog.h"
+#include "gui/printing/PrintPreviewWindow.h"
+#include "gui/results/ProfileChartWindow.h"
 
 namespace {
 
@@ -36,6 +38,12 @@ void CreateKeltraInputCommands(MainWindow& w, Session& s, UserPrompts& prompts) 
 
 MainWindowEdition KeltraMainWindow() {
     MainWindowEdition e;
+    // The preview's "Blue panel" check box follows the profile chart's command.
+    e.CreatePrintPreview = [](MainWindow& w, UserPrompts& prompts) {
+        auto* preview = new PrintPreviewWindow(prompts, &w);
+        preview->SetBluePanelCommand(w.profileChart->Blue1);
+        return static_cast<ChartPreview*>(preview);
+    };
     e.CreateAboutBox = [](QWidget* parent) { return new AboutBox(parent); };
     e.CreateInputCommands = &CreateKeltraInputCommands;
     return e;

@@ -24,7 +24,6 @@
 #include "gui/climate/ClimateChartWindow.h"
 #include "gui/dialogs/LayerTableDialog.h"
 #include "gui/printing/ChartCommands.h"
-#include "gui/printing/PrintPreviewWindow.h"
 #include "gui/results/MaxRHWindow.h"
 #include "gui/results/ProfileChartWindow.h"
 #include "gui/results/ResultsChartWindow.h"
@@ -151,8 +150,7 @@ void MainWindow::createWindows() {
     solvingWindow = new SolvingWindow(m_s, m_prompts, this);
     profileChart = new ProfileChartWindow(m_s, this, m_edition.ChartLook);
     // The print preview holds the program's printer; each chart window's commands share it.
-    printPreview = new PrintPreviewWindow(m_prompts, this);
-    printPreview->SetBluePanelCommand(profileChart->Blue1);
+    printPreview = m_edition.CreatePrintPreview(*this, m_prompts);
     profileChartCommands =
         new ChartCommands(profileChart->Chart1View, m_prompts, *printPreview, profileChart);
     profileChartCommands->Connect(profileChart->Copytoclipboard1, profileChart->SaveasmetafileEMF1,
@@ -162,8 +160,8 @@ void MainWindow::createWindows() {
     resultsChart = new ResultsChartWindow(m_s, this);
     resultsChartCommands = new ChartCommands(resultsChart->ChartView, m_prompts, *printPreview, resultsChart);
     resultsChartCommands->Connect(resultsChart->Copytoclipboard1, resultsChart->SaveasmetafileEMF1,
-                                  resultsChart->Printpreview1, resultsChart->PrintSetup1,
-                                  resultsChart->EditChart1);
+                                  m_edition.ResultsChartPreview ? resultsChart->Printpreview1 : nullptr,
+                                  resultsChart->PrintSetup1, resultsChart->EditChart1);
     aboutBox = m_edition.CreateAboutBox(this);
     textViewer = new TextViewerWindow(m_s.State, m_prompts, this, m_edition.Viewer);
     m_edition.CreateInputCommands(*this, m_s, m_prompts);

@@ -20,7 +20,7 @@ class SolvingWindow;
 class ProfileChartWindow;
 class ResultsChartWindow;
 class ChartCommands;
-class PrintPreviewWindow;
+class ChartPreview;
 class MaxRHWindow;
 class TextViewerWindow;
 
@@ -75,7 +75,7 @@ public:
     // mesh, thermal data and moisture data dialogs behind their menu items only.
     SolvingWindow* solvingWindow = nullptr;
     ProfileChartWindow* profileChart = nullptr;
-    PrintPreviewWindow* printPreview = nullptr;
+    ChartPreview* printPreview = nullptr;
     ChartCommands* profileChartCommands = nullptr;
     ChartCommands* climateChartCommands = nullptr;
     ResultsChartWindow* resultsChart = nullptr;

@@ -5,14 +5,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPageSetupDialog>
+#include <QPrinter>
 
 #include "core/session/UserPrompts.h"
 #include "gui/printing/ChartEditorDialog.h"
 #include "gui/printing/ChartExport.h"
-#include "gui/printing/PrintPreviewWindow.h"
+#include "gui/printing/ChartPreview.h"
 
-ChartCommands::ChartCommands(QChartView* view, UserPrompts& prompts, PrintPreviewWindow& preview,
-                             QWidget* window)
+ChartCommands::ChartCommands(QChartView* view, UserPrompts& prompts, ChartPreview& preview, QWidget* window)
     : QObject(window), m_view(view), m_prompts(prompts), m_preview(preview), m_window(window) {}
 
 QChart* ChartCommands::Chart() const {

@@ -10,13 +10,13 @@ class QAction;
 class QChart;
 class QChartView;
 class QWidget;
-class PrintPreviewWindow;
+class ChartPreview;
 class UserPrompts;
 
 class ChartCommands : public QObject {
     Q_OBJECT
 public:
-    ChartCommands(QChartView* view, UserPrompts& prompts, PrintPreviewWindow& preview, QWidget* window);
+    ChartCommands(QChartView* view, UserPrompts& prompts, ChartPreview& preview, QWidget* window);
 
     // Connects and enables the window's menu items.
     void Connect(QAction* copy, QAction* saveAs, QAction* printPreview, QAction* printSetup,
@@ -40,7 +40,7 @@ private:
 
     QChartView* m_view;
     UserPrompts& m_prompts;
-    PrintPreviewWindow& m_preview;
+    ChartPreview& m_preview;
     QWidget* m_window;
     QAction* m_bluePanel = nullptr;
     ChartPrintSettings m_settings;

@@ -29,7 +29,8 @@ QSizeF LayoutFor(const QPrinter& printer, const PixelRect& image, const PixelRec
 
 } // namespace
 
-PreviewPage::PreviewPage(QPrinter& printer, QWidget* parent) : QWidget(parent), m_printer(printer) {
+PreviewPage::PreviewPage(QPrinter& printer, QWidget* parent, PreviewPageStyle style)
+    : QWidget(parent), m_printer(printer), m_style(style) {
     setObjectName(QStringLiteral("PreviewPage"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -70,7 +71,7 @@ void PreviewPage::PaintSheet() {
     p.fillRect(QRect(QPoint(m_paper.Right, m_paper.Top + 4), QPoint(m_paper.Right + 4, m_paper.Bottom + 3)),
                Qt::black);
     if (m_chart && m_settings && m_image.Width() > 0 && m_image.Height() > 0) {
-        p.setClipRect(ToQRect(m_image));
+        if (m_style.ClipChart) p.setClipRect(ToQRect(m_image));
         p.setRenderHint(QPainter::Antialiasing);
         ChartExport::Render(m_chart, p, QRectF(ToQRect(m_image)).adjusted(0, 0, 1, 1),
                             LayoutFor(m_printer, m_image, m_paper, m_settings->Resolution));
@@ -79,21 +80,31 @@ void PreviewPage::PaintSheet() {
 
 void PreviewPage::paintEvent(QPaintEvent*) {
     Compute();
-    // While the mouse drags, the chart stays where it was and only the margin lines follow.
-    if (m_sheet.size() != size() || m_drag == DragPart::None) PaintSheet();
+    // While the mouse drags inverted lines, the chart stays where it was and only they follow.
+    if (m_sheet.size() != size() || m_drag == DragPart::None || !m_style.InvertedLinesFollowDrag)
+        PaintSheet();
     QImage frame = m_sheet;
-    if (m_showMargins) {
-        QPainter p(&frame);
-        // Dotted lines inverted against what lies beneath, so they show on paper and chart alike.
+    if (m_showMargins) PaintMarginLines(frame);
+    QPainter(this).drawImage(0, 0, frame);
+}
+
+void PreviewPage::PaintMarginLines(QImage& frame) const {
+    QPainter p(&frame);
+    p.setPen(QPen(QColor(Qt::lightGray), 1, Qt::DotLine));
+    if (m_style.InvertedLinesFollowDrag) {
+        // Inverted against what lies beneath, so they show on paper and chart alike.
         p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-        QPen dotted(QColor(Qt::lightGray), 1, Qt::DotLine);
-        p.setPen(dotted);
         p.drawLine(m_image.Left - 1, m_paper.Top, m_image.Left - 1, m_paper.Bottom);
         p.drawLine(m_image.Right + 1, m_paper.Top, m_image.Right + 1, m_paper.Bottom);
         p.drawLine(m_paper.Left, m_image.Top - 1, m_paper.Right, m_image.Top - 1);
         p.drawLine(m_paper.Left, m_image.Bottom + 1, m_paper.Right, m_image.Bottom + 1);
+        return;
     }
-    QPainter(this).drawImage(0, 0, frame);
+    // Plain lines that leave the paper's outline alone.
+    p.drawLine(m_image.Left - 1, m_paper.Top + 1, m_image.Left - 1, m_paper.Bottom - 1);
+    p.drawLine(m_image.Right + 1, m_paper.Top + 1, m_image.Right + 1, m_paper.Bottom - 1);
+    p.drawLine(m_paper.Left + 1, m_image.Top - 1, m_paper.Right - 1, m_image.Top - 1);
+    p.drawLine(m_paper.Left + 1, m_image.Bottom + 1, m_paper.Right - 1, m_image.Bottom + 1);
 }
 
 void PreviewPage::resizeEvent(QResizeEvent*) {
@@ -143,7 +154,7 @@ void PreviewPage::mouseMoveEvent(QMouseEvent* e) {
         }
         return;
     }
-    if (!DragImage(m_drag, m_paper, m_start, pos.x(), pos.y(), m_image) || !m_settings) return;
+    if (!DragImage(m_drag, m_paper, m_start, pos.x(), pos.y(), m_image, m_style.Move) || !m_settings) return;
     m_settings->Margins = MarginsFromImage(m_paper, m_image);
     emit marginsChanged(m_settings->Margins, true);
     update();

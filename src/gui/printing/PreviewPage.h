@@ -10,10 +10,19 @@
 class QChart;
 class QPrinter;
 
+// How a page draws its margin lines and follows a drag.
+struct PreviewPageStyle {
+    // Margin lines inverted against the sheet across the whole paper, and only they follow a
+    // drag; otherwise plain lines inside the paper's outline and the sheet redrawn at each move.
+    bool InvertedLinesFollowDrag = true;
+    bool ClipChart = true; // the chart is cut at the printable rectangle
+    MoveRule Move = MoveRule::StopAtPaper;
+};
+
 class PreviewPage : public QWidget {
     Q_OBJECT
 public:
-    PreviewPage(QPrinter& printer, QWidget* parent);
+    PreviewPage(QPrinter& printer, QWidget* parent, PreviewPageStyle style = {});
 
     // The chart previewed and its print settings (changed by dragging).
     void SetImage(QChart* chart, ChartPrintSettings* settings);
@@ -47,7 +56,10 @@ private:
     void Compute();
     void PaintSheet(); // the paper and the chart, without margin lines
 
+    void PaintMarginLines(QImage& frame) const;
+
     QPrinter& m_printer;
+    PreviewPageStyle m_style;
     QChart* m_chart = nullptr;
     ChartPrintSettings* m_settings = nullptr;
     bool m_showMargins = true;

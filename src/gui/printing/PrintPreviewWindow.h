@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "core/app/PrintPreviewGeometry.h"
+#include "gui/printing/ChartPreview.h"
 
 class QAction;
 class QChart;
@@ -19,7 +20,7 @@ class QSpinBox;
 class PreviewPage;
 class UserPrompts;
 
-class PrintPreviewWindow : public QDialog {
+class PrintPreviewWindow : public QDialog, public ChartPreview {
     Q_OBJECT
 public:
     // The entry listed when printing goes to a PDF file.
@@ -30,10 +31,8 @@ public:
     // The "Blue panel" command of the profile chart window, which the preview's check box follows.
     void SetBluePanelCommand(QAction* bluePanel) { m_bluePanel = bluePanel; }
 
-    // Shows the preview modally on the chart and its print settings.
-    void ShowPrintPreview(QChart* chart, ChartPrintSettings& settings);
-
-    QPrinter& Printer() { return m_printer; }
+    void ShowPrintPreview(QChart* chart, ChartPrintSettings& settings) override;
+    QPrinter& Printer() override { return m_printer; }
     // Prints the previewed chart on the selected printer, asking for the file of the PDF printer;
     // false when nothing was printed.
     bool PrintChart();

@@ -94,6 +94,29 @@ TEST(PrintPreviewGeometry, DragRules) {
     }
 }
 
+TEST(PrintPreviewGeometry, MoveRefusedOffPaperKeepsTheRectangle) {
+    const PixelRect paper{29, 56, 546, 422};
+    const PixelRect start{100, 100, 300, 200};
+    const struct {
+        const char* name;
+        int x, y;
+        PixelRect expected;
+    } rows[] = {
+        {"shift inside the paper", 160, 170, {110, 120, 310, 220}},
+        {"onto the paper's left edge", 79, 150, {29, 100, 229, 200}},
+        {"past the left edge is refused", 78, 150, start},
+        {"bottom-right corner onto the paper's right edge is refused", 396, 150, start},
+        {"past the bottom is refused", 150, 380, start},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PixelRect image = start;
+        DragImage(DragPart::Whole, paper, DragStart{150, 150, start}, row.x, row.y, image,
+                  MoveRule::RefuseOffPaper);
+        EXPECT_EQ(image, row.expected);
+    }
+}
+
 TEST(PrintPreviewGeometry, MarginPlusOppositeMustStayBelow100) {
     EXPECT_FALSE(MarginAccepted(40, 60));
     EXPECT_TRUE(MarginAccepted(39, 60));
