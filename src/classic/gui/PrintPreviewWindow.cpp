@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPageSetupDialog>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -20,6 +19,7 @@
 #include "core/session/UserPrompts.h"
 #include "gui/printing/PreviewPage.h"
 #include "gui/printing/PrintPreviewWindow.h"
+#include "gui/printing/PrinterChoice.h"
 
 namespace classic {
 
@@ -165,13 +165,13 @@ void PrintPreviewWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!m_settings) return;
     m_savedMargins = m_settings->Margins;
-    FillPrinters();
+    FillPrinterList(Printers, m_printer);
     m_printer.setPageOrientation(QPageLayout::Landscape);
     {
         const QSignalBlocker block(SBResolution);
         SBResolution->setValue(m_settings->Resolution);
     }
-    ShowPrinterOrientation();
+    ShowPrinterOrientation(m_printer, Portrait, Landscape);
     ShowMargins(m_settings->Margins);
     BReset->setEnabled(false);
     Page->Refresh();
@@ -187,35 +187,6 @@ void PrintPreviewWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 // The installed printers, then a PDF printer, so printing always gives a result.
-void PrintPreviewWindow::FillPrinters() {
-    const QSignalBlocker block(Printers);
-    const QString pdf = QString::fromLatin1(::PrintPreviewWindow::PdfPrinterName);
-    Printers->clear();
-    Printers->addItems(QPrinterInfo::availablePrinterNames());
-    Printers->addItem(pdf);
-    const QString current = m_printer.outputFormat() == QPrinter::PdfFormat ? pdf : m_printer.printerName();
-    const int index = Printers->findText(current);
-    Printers->setCurrentIndex(index >= 0 ? index : Printers->count() - 1);
-    SelectPrinter(Printers->currentText());
-}
-
-void PrintPreviewWindow::SelectPrinter(const QString& name) {
-    const QPageLayout::Orientation orientation = m_printer.pageLayout().orientation();
-    if (name == QLatin1String(::PrintPreviewWindow::PdfPrinterName)) {
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-    } else {
-        m_printer.setOutputFormat(QPrinter::NativeFormat);
-        m_printer.setPrinterName(name);
-    }
-    m_printer.setPageOrientation(orientation);
-}
-
-void PrintPreviewWindow::ShowPrinterOrientation() {
-    const QSignalBlocker a(Portrait), b(Landscape);
-    const bool portrait = m_printer.pageLayout().orientation() == QPageLayout::Portrait;
-    Portrait->setChecked(portrait);
-    Landscape->setChecked(!portrait);
-}
 
 // Puts the margins into the spin edits without taking them as the user's entries.
 void PrintPreviewWindow::ShowMargins(const PrintMargins& margins) {
@@ -256,16 +227,16 @@ void PrintPreviewWindow::orientationClick() {
 }
 
 void PrintPreviewWindow::printersChange() {
-    SelectPrinter(Printers->currentText());
-    ShowPrinterOrientation();
+    SelectPrinter(m_printer, Printers->currentText());
+    ShowPrinterOrientation(m_printer, Portrait, Landscape);
     orientationClick();
 }
 
 void PrintPreviewWindow::setupPrinter() {
     QPageSetupDialog dialog(&m_printer, this);
     dialog.exec();
-    FillPrinters();
-    ShowPrinterOrientation();
+    FillPrinterList(Printers, m_printer);
+    ShowPrinterOrientation(m_printer, Portrait, Landscape);
     Page->Refresh();
 }
 
@@ -289,23 +260,7 @@ void PrintPreviewWindow::print() {
 }
 
 bool PrintPreviewWindow::PrintChart() {
-    if (!Page->Image()) return false;
-    if (m_printer.outputFormat() == QPrinter::PdfFormat) {
-        FileDialogOptions options;
-        options.Save = true;
-        options.Filters = {{"PDF (*.pdf)", "*.pdf"}};
-        options.DefaultExtension = "pdf";
-        options.FileName = "chart.pdf";
-        options.OverwritePrompt = true;
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        const auto path = m_prompts.ChooseFile(options);
-        QApplication::restoreOverrideCursor();
-        if (!path) return false;
-        m_printer.setOutputFileName(QString::fromStdString(*path));
-    }
-    if (Page->PrintChart()) return true;
-    m_prompts.Show(MsgKind::Warning, "The chart could not be printed.", MsgButtons::Ok);
-    return false;
+    return PrintPageChart(*Page, m_printer, m_prompts);
 }
 
 } // namespace classic

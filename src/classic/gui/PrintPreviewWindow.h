@@ -62,9 +62,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void FillPrinters();
-    void SelectPrinter(const QString& name);
-    void ShowPrinterOrientation();
     void ShowMargins(const PrintMargins& margins);
     void RefreshMargins();
 

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSetupDialog>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -22,6 +21,7 @@
 
 #include "core/session/UserPrompts.h"
 #include "gui/printing/PreviewPage.h"
+#include "gui/printing/PrinterChoice.h"
 
 PrintPreviewWindow::PrintPreviewWindow(UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts), m_printer(QPrinter::HighResolution) {
@@ -170,7 +170,7 @@ void PrintPreviewWindow::showEvent(QShowEvent* e) {
         const QSignalBlocker block(Bluepan);
         Bluepan->setChecked(m_bluePanel && m_bluePanel->isChecked());
     }
-    FillPrinters();
+    FillPrinterList(Printers, m_printer);
     m_printer.setPageOrientation(QPageLayout::Landscape);
     if (m_settings) {
         const QSignalBlocker blockProp(CBProp), blockDetail(Resolution);
@@ -183,36 +183,6 @@ void PrintPreviewWindow::showEvent(QShowEvent* e) {
 }
 
 // The installed printers, then a PDF printer, so printing always gives a result.
-void PrintPreviewWindow::FillPrinters() {
-    const QSignalBlocker block(Printers);
-    Printers->clear();
-    Printers->addItems(QPrinterInfo::availablePrinterNames());
-    Printers->addItem(QString::fromLatin1(PdfPrinterName));
-    const QString current = m_printer.outputFormat() == QPrinter::PdfFormat
-                                ? QString::fromLatin1(PdfPrinterName)
-                                : m_printer.printerName();
-    const int index = Printers->findText(current);
-    Printers->setCurrentIndex(index >= 0 ? index : Printers->count() - 1);
-    SelectPrinter(Printers->currentText());
-}
-
-void PrintPreviewWindow::SelectPrinter(const QString& name) {
-    const QPageLayout::Orientation orientation = m_printer.pageLayout().orientation();
-    if (name == QLatin1String(PdfPrinterName)) {
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-    } else {
-        m_printer.setOutputFormat(QPrinter::NativeFormat);
-        m_printer.setPrinterName(name);
-    }
-    m_printer.setPageOrientation(orientation);
-}
-
-void PrintPreviewWindow::ShowPrinterOrientation() {
-    const QSignalBlocker a(Portrait), b(Landscape);
-    const bool portrait = m_printer.pageLayout().orientation() == QPageLayout::Portrait;
-    Portrait->setChecked(portrait);
-    Landscape->setChecked(!portrait);
-}
 
 void PrintPreviewWindow::ApplyProportional() {
     if (!m_settings) return;
@@ -222,7 +192,7 @@ void PrintPreviewWindow::ApplyProportional() {
                                                   m_chart->size().height());
         m_savedMargins = m_settings->Margins;
     }
-    ShowPrinterOrientation();
+    ShowPrinterOrientation(m_printer, Portrait, Landscape);
     pageMarginsChanged(m_settings->Margins, false);
 }
 
@@ -271,16 +241,16 @@ void PrintPreviewWindow::orientationClick() {
 }
 
 void PrintPreviewWindow::printersChange() {
-    SelectPrinter(Printers->currentText());
-    ShowPrinterOrientation();
+    SelectPrinter(m_printer, Printers->currentText());
+    ShowPrinterOrientation(m_printer, Portrait, Landscape);
     orientationClick();
 }
 
 void PrintPreviewWindow::setupPrinter() {
     QPageSetupDialog dialog(&m_printer, this);
     dialog.exec();
-    FillPrinters();
-    ShowPrinterOrientation();
+    FillPrinterList(Printers, m_printer);
+    ShowPrinterOrientation(m_printer, Portrait, Landscape);
     Page->Refresh();
 }
 
@@ -319,21 +289,5 @@ void PrintPreviewWindow::print() {
 }
 
 bool PrintPreviewWindow::PrintChart() {
-    if (!Page->Image()) return false;
-    if (m_printer.outputFormat() == QPrinter::PdfFormat) {
-        FileDialogOptions options;
-        options.Save = true;
-        options.Filters = {{"PDF (*.pdf)", "*.pdf"}};
-        options.DefaultExtension = "pdf";
-        options.FileName = "chart.pdf";
-        options.OverwritePrompt = true;
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        const auto path = m_prompts.ChooseFile(options);
-        QApplication::restoreOverrideCursor();
-        if (!path) return false;
-        m_printer.setOutputFileName(QString::fromStdString(*path));
-    }
-    if (Page->PrintChart()) return true;
-    m_prompts.Show(MsgKind::Warning, "The chart could not be printed.", MsgButtons::Ok);
-    return false;
+    return PrintPageChart(*Page, m_printer, m_prompts);
 }

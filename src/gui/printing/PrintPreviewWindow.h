@@ -24,7 +24,6 @@ class PrintPreviewWindow : public QDialog, public ChartPreview {
     Q_OBJECT
 public:
     // The entry listed when printing goes to a PDF file.
-    static constexpr const char* PdfPrinterName = "Print to PDF file";
 
     PrintPreviewWindow(UserPrompts& prompts, QWidget* parent);
 
@@ -71,11 +70,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void FillPrinters();
-    void SelectPrinter(const QString& name);
     void ApplyProportional();
     void RefreshMargins();
-    void ShowPrinterOrientation();
 
     UserPrompts& m_prompts;
     QPrinter m_printer;

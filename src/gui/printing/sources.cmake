@@ -9,4 +9,5 @@ list(APPEND GUI_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/printing/ChartExport.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/printing/PreviewPage.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/printing/PrintPreviewWindow.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/printing/PrinterChoice.cpp
 )

@@ -28,6 +28,7 @@
 #include "gui/printing/ChartExport.h"
 #include "gui/printing/PreviewPage.h"
 #include "gui/printing/PrintPreviewWindow.h"
+#include "gui/printing/PrinterChoice.h"
 #include "gui/results/ProfileChartWindow.h"
 #include "printing/EmfCheck.h"
 #include "support/ScriptedPrompts.h"
@@ -326,7 +327,7 @@ void TestChartExport::printToPdfFollowsOrientation() {
     c.prompts.Files = {landscape.toStdString(), portrait.toStdString()};
     OnNextModal([&](QWidget* w) {
         auto* preview = qobject_cast<PrintPreviewWindow*>(w);
-        QCOMPARE(preview->Printers->currentText(), QString::fromLatin1(PrintPreviewWindow::PdfPrinterName));
+        QCOMPARE(preview->Printers->currentText(), QString::fromLatin1(PdfPrinterName));
         QVERIFY(preview->Landscape->isChecked()); // every opening switches to landscape
         QVERIFY(preview->PrintChart());
         preview->Portrait->click();
