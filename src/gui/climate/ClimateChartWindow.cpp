@@ -18,6 +18,7 @@
 #include <QValueAxis>
 
 #include "core/engine/Session.h"
+#include "gui/widgets/ChartBackground.h"
 
 namespace {
 
@@ -228,15 +229,7 @@ void ClimateChartWindow::showLegend() {
 }
 
 void ClimateChartWindow::showBluePanel() {
-    if (Bluepanel1->isChecked()) {
-        QLinearGradient gradient(0, 0, 0, 1);
-        gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-        gradient.setColorAt(0, Qt::white);
-        gradient.setColorAt(1, QColor(128, 128, 255));
-        Chart1->setBackgroundBrush(gradient);
-    } else {
-        Chart1->setBackgroundBrush(Qt::white);
-    }
+    Chart1->setBackgroundBrush(ChartBackground(Bluepanel1->isChecked()));
 }
 
 void ClimateChartWindow::showEvent(QShowEvent* event) {

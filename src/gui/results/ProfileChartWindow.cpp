@@ -20,6 +20,7 @@
 
 #include "core/app/ProfileChartData.h"
 #include "core/engine/Session.h"
+#include "gui/widgets/ChartBackground.h"
 
 // The layer and mesh lines, drawn over the plot area after the series. A child of the chart,
 // so it is part of the chart's scene and of everything rendered from it.
@@ -435,15 +436,7 @@ void ProfileChartWindow::applyBackground() {
     // A painted back wall covers the background within the plot area.
     Chart1->setPlotAreaBackgroundBrush(Qt::white);
     Chart1->setPlotAreaBackgroundVisible(m_look.BackWallPainted);
-    if (Blue1->isChecked()) {
-        QLinearGradient gradient(0, 0, 0, 1);
-        gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-        gradient.setColorAt(0, Qt::white);
-        gradient.setColorAt(1, QColor(128, 128, 255));
-        Chart1->setBackgroundBrush(gradient);
-    } else {
-        Chart1->setBackgroundBrush(Qt::white);
-    }
+    Chart1->setBackgroundBrush(ChartBackground(Blue1->isChecked()));
 }
 
 std::vector<double> ProfileChartWindow::Columns(const std::vector<double>& xs) const {
