@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "CaseRun.h"
 #include "Sweep.h"
-#include "core/app/CaseRunner.h"
+#include "core/app/CaseRun.h"
 #include "core/app/RunCommand.h"
 #include "core/engine/Session.h"
 #include "core/model/Defaults.h"
+#include "core/session/SafeSave.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +37,7 @@ fs::path Scratch() {
     std::string table = "name,layer1.Cells\r\n";
     for (int i = 1; i <= Cases; ++i)
         table += "case" + std::to_string(i) + ",60\r\n";
-    WriteTextFile((dir / "params.csv").string(), table);
+    SaveFileSafely((dir / "params.csv").string(), table);
     return dir;
 }
 
@@ -80,16 +80,14 @@ void BareRuns(benchmark::State& state) {
             const std::string folder = (dir / "out" / name).string() + "/";
             Session s(KeltraRules());
             Quiet prompts;
-            s.State.ProgramDirectory = s.State.WorkingFolder = Days;
-            if (!OpenCase(s, folder + name + ".DAT", prompts) || !PrepareRun(s, prompts)) {
+            CaseRequest request;
+            request.DataFile = folder + name + ".DAT";
+            request.InputFolder = Days;
+            request.OutputFolder = folder;
+            if (!RunCase(s, request, prompts).Outcome) {
                 state.SkipWithError("refused");
                 return;
             }
-            s.State.WorkingFolder = folder;
-            OutputFiles files;
-            RunHooks hooks;
-            RunPreparedCase(s, files, prompts,
-                            [&](OutputFiles& f) { return RunDirectly(s, f, prompts, hooks); });
         }
     state.counters["cases/s"] =
         benchmark::Counter(double(state.iterations()) * Cases, benchmark::Counter::kIsRate);

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Fails when a file includes a header from a layer above its own. The core's layers, lowest
-# first: text, session, climate, model, engine, dialogs, app; above them gui, classic and tools.
+# first: platform, text, session, climate, model, engine, dialogs, app; above them gui, classic and tools.
 # The core includes no Qt and nothing of gui, classic or tools; gui includes nothing of classic.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rank() {
     case "$1" in
-        text) echo 0 ;; session) echo 1 ;; climate) echo 2 ;; model) echo 3 ;;
-        engine) echo 4 ;; dialogs) echo 5 ;; app) echo 6 ;; *) echo 99 ;;
+        platform) echo 0 ;; text) echo 1 ;; session) echo 2 ;; climate) echo 3 ;; model) echo 4 ;;
+        engine) echo 5 ;; dialogs) echo 6 ;; app) echo 7 ;; *) echo 99 ;;
     esac
 }
 status=0

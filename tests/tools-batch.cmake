@@ -41,12 +41,12 @@ batch_expect(print-interval-too-short 3
 batch_expect(climate-ran-out 4
              "-DCOMMAND=${batch}\;run\;${batch_data}/RUNOUT.DAT\;--climate-dir\;${batch_data}\;--out\;."
              "-DSTDERR=^RUNOUT.DAT: The climate data ran out at simulation time 3153[0-9]+ s \\(the climate file ends at 31535900 s\\)[^\n]*\nRUNOUT.DAT: done, but the climate data ran out")
-# A full disk: /dev/full in place of the MOI file.
+# A device in place of the MOI file is refused before the run begins (a full disk: HostileInput.sh).
 if(EXISTS /dev/full)
-    batch_expect(output-not-written 1
+    batch_expect(output-not-a-file 1
                  "-DCOMMAND=${batch}\;run\;${days}/CASE.DAT\;--climate-dir\;${days}\;--out\;.\;--quiet"
                  -DLINK=DAYS.MOI -DLINK_TO=/dev/full
-                 "-DSTDERR=^CASE.DAT: Output file .*/DAYS.MOI could not be written. The run has stopped.\n$")
+                 "-DSTDERR=^CASE.DAT: Output file .*/DAYS.MOI cannot be created: it is not a regular file. The run does not start.\n$")
 endif()
 # A classic file becomes a keltra file with material names "none", and back to the same bytes.
 batch_expect(convert-to-keltra 0

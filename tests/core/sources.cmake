@@ -32,7 +32,7 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ConstructionSketchTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/RHStopNoticeTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/RunCommandTest.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/CaseRunnerTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/CaseRunTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ShippedDataTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ViewerFilesTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ClimateChartDataTest.cpp

@@ -13,7 +13,7 @@
 struct SessionCase {
     explicit SessionCase(EditionRules rules = KeltraRules()) : s(std::move(rules)) {
         s.State.ProgramDirectory = dir.Path().string() + "/";
-        s.State.WorkingFolder = s.State.ProgramDirectory;
+        s.State.InputFolder = s.State.OutputFolder = s.State.ProgramDirectory;
         SetDefaults(s.Input, s.State, s.Rules);
     }
     // Writes a file into the program directory and returns its path.

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/CsvFields.h"
+
 struct CsvRow {
     int Line = 0; // line of the file where the row starts, from 1
     std::vector<std::string> Cells;
@@ -17,10 +19,3 @@ struct CsvTable {
 };
 
 CsvTable ParseCsv(std::string_view text);
-
-// One field as written: in quotes (inner quotes doubled) when it holds a comma, a quote, a line
-// break or leading or trailing blanks.
-std::string CsvField(std::string_view value);
-
-// A row of fields followed by CR LF.
-std::string CsvLine(const std::vector<std::string>& cells);

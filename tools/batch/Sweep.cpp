@@ -10,19 +10,49 @@
 #include <thread>
 #include <vector>
 
-#include "CaseRun.h"
 #include "CsvTable.h"
 #include "SweepPlan.h"
-#include "core/app/CaseRunner.h"
+#include "core/app/CaseRun.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
+#include "core/platform/FolderLock.h"
+#include "core/session/SafeSave.h"
 #include "core/text/NumberText.h"
+#include "core/text/PrintableText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* ResultFile = "result.csv";
+constexpr const char* ListingFile = "sweep.csv";
+constexpr const char* SummaryFile = "summary.csv";
+constexpr const char* CasesFile = "cases.txt";
+constexpr const char* LockFile = ".sweep.lock";
+constexpr int ThreadsPerCore = 4; // more cases at a time only cost memory
+
+bool HasControlChars(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), IsControlChar);
+}
+
+// The result row of a case until its run has ended.
+const std::string NotRunRow =
+    CsvLine({"outcome", "reason"}) + CsvLine({"not run", "no result: the case has not run or not finished"});
+
+// Cases at a time: as asked (0: one per core), but no more than there are cases and a few per
+// core; the user hears when the number asked for is lowered.
+int JobCount(int asked, int cases, const std::function<void(const std::string&)>& notice) {
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int wanted = asked > 0 ? asked : cores;
+    const int cap = std::max(1, std::min(cases, ThreadsPerCore * cores));
+    if (asked > cap && asked > cases && cases > 0)
+        notice("--jobs " + std::to_string(asked) + " lowered to the " + std::to_string(cases) +
+               " cases to run");
+    else if (asked > cap)
+        notice("--jobs " + std::to_string(asked) + " lowered to " + std::to_string(cap) + ", " +
+               std::to_string(ThreadsPerCore) + " per core");
+    return std::min(wanted, cap);
+}
 
 // Keeps the messages of a case; questions get the batch answers (No, Cancel).
 class QuietPrompts : public UserPrompts {
@@ -56,12 +86,9 @@ std::string Folder(const std::string& path) {
     return p;
 }
 
-// A word for the shell, in single quotes unless it needs none.
+// A word for the shell, always in single quotes (an inner quote as '\\''). Words with control
+// characters are refused before: a line break would split a command in two.
 std::string ShellWord(const std::string& word) {
-    const bool plain =
-        !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                                "0123456789_./-=:+,") == std::string::npos;
-    if (plain) return word;
     std::string out = "'";
     for (char c : word)
         out += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -91,41 +118,61 @@ void DrawProgress(std::FILE* out, int done, int total, double elapsed) {
 
 SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
     SweepReport report;
+    const auto fail = [&](std::string error, bool writeFailed = false) {
+        report.Error = std::move(error);
+        report.WriteFailed = writeFailed;
+        return report;
+    };
+    if (HasControlChars(o.OutDir) || HasControlChars(o.TemplateFile) || HasControlChars(o.ClimateFolder))
+        return fail("a path with control characters cannot be written into the case commands; rename it");
     // The template, read as `run` reads a data file (a missing climate file does not matter:
     // the table may name one).
     Session templ(rules);
-    templ.State.ProgramDirectory = o.ClimateFolder;
-    templ.State.WorkingFolder = o.ClimateFolder;
+    templ.State.ProgramDirectory = templ.State.InputFolder = o.ClimateFolder;
     QuietPrompts templMessages;
     if (!OpenCase(templ, o.TemplateFile, templMessages)) {
-        report.Error = "the template " + o.TemplateFile + " cannot be read";
+        std::string error = "the template " + o.TemplateFile + " cannot be read";
         for (const auto& t : templMessages.Texts)
-            report.Error += ": " + t;
-        return report;
+            error += ": " + t;
+        return fail(error);
     }
+    const std::vector<CaseFile> inputs =
+        CaseInputs(templ, {{"the template", o.TemplateFile}, {"the parameter table", o.TableFile}});
     const auto table = ReadTextFile(o.TableFile);
-    if (!table) {
-        report.Error = "the parameter table " + o.TableFile + " cannot be read";
-        return report;
-    }
+    if (!table) return fail("the parameter table " + o.TableFile + " cannot be read");
     auto plan = PlanSweep(templ.Input, rules, *table, report.Error);
     if (!plan) return report;
 
     const std::string dir = Folder(fs::absolute(o.OutDir).lexically_normal().string());
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir, ec)) {
-        report.Error = "the folder " + dir + " cannot be created";
-        return report;
-    }
-    // Each case's folder with its data file; results of an earlier sweep into the same folder go.
+    if (!fs::is_directory(dir, ec)) return fail("the folder " + dir + " cannot be created", true);
+    // One sweep at a time in a folder: another one would mix its cases with these.
+    FolderLock lock;
+    std::string why;
+    if (!lock.Take(dir + LockFile, why))
+        return fail("another sweep is running into " + dir + " (" + dir + LockFile + ": " + why + ")");
+    for (const char* own : {ListingFile, SummaryFile, CasesFile})
+        if (IsOneOf(dir + own, inputs))
+            return fail("the sweep's file " + dir + own + " is an input of the sweep; choose another folder");
+
+    // Each case's folder with its data file and a result row saying it has not run yet, so a
+    // summary never shows the results of an earlier sweep into the same folder.
     for (PlannedCase& c : plan->Cases) {
         if (!c.Problem.empty()) continue;
         const std::string folder = dir + c.Name + "/";
-        fs::create_directories(folder, ec);
-        fs::remove(folder + ResultFile, ec);
-        if (!WriteInputDataFile(c.Input, rules, folder + c.Name + ".DAT").Saved)
-            c.Problem = "the data file " + folder + c.Name + ".DAT cannot be written";
+        fs::create_directory(folder, ec);
+        const auto status = fs::symlink_status(folder, ec);
+        if (!fs::is_directory(status) || fs::is_symlink(status)) {
+            c.Problem = "the case folder " + folder + " is not a folder of its own inside " + dir;
+            continue;
+        }
+        for (const std::string& file : {folder + c.Name + ".DAT", folder + ResultFile})
+            if (IsOneOf(file, inputs)) c.Problem = "the case file " + file + " is an input of the sweep";
+        if (!c.Problem.empty()) continue;
+        SaveResult saved = WriteInputDataFile(c.Input, rules, folder + c.Name + ".DAT");
+        if (saved.Saved) saved = SaveFileSafely(folder + ResultFile, NotRunRow);
+        if (!saved.Saved) c.Problem = "a file in " + folder + " cannot be written: " + saved.Reason;
     }
     std::vector<std::string> header = {"row", "name"};
     header.insert(header.end(), plan->Columns.begin(), plan->Columns.end());
@@ -137,31 +184,32 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
         row.push_back(c.Problem);
         listing += CsvLine(row);
     }
-    fs::remove(dir + "summary.csv", ec);
-    if (!WriteTextFile(dir + "sweep.csv", listing)) {
-        report.Error = "the file " + dir + "sweep.csv cannot be written";
-        return report;
-    }
+    if (const SaveResult saved = SaveFileSafely(dir + ListingFile, listing); !saved.Saved)
+        return fail("the file " + dir + ListingFile + " cannot be written: " + saved.Reason, true);
 
     std::vector<const PlannedCase*> runnable;
     for (const PlannedCase& c : plan->Cases)
         if (c.Problem.empty()) runnable.push_back(&c);
-    const auto jobOf = [&](const PlannedCase& c) {
-        return CaseJob{dir + c.Name + "/" + c.Name + ".DAT", o.ClimateFolder, dir + c.Name + "/"};
+    const auto requestOf = [&](const PlannedCase& c) {
+        CaseRequest r;
+        r.DataFile = dir + c.Name + "/" + c.Name + ".DAT";
+        r.InputFolder = o.ClimateFolder;
+        r.OutputFolder = dir + c.Name + "/";
+        r.RecordFile = r.OutputFolder + ResultFile;
+        r.OtherInputs = {{"the template", o.TemplateFile}, {"the parameter table", o.TableFile}};
+        return r;
     };
 
     if (o.Emit) {
         std::string lines;
         for (const PlannedCase* c : runnable) {
-            const CaseJob job = jobOf(*c);
-            lines += ShellWord(o.Program) + " run " + ShellWord(job.DataFile) + " --climate-dir " +
-                     ShellWord(job.ClimateFolder) + " --out " + ShellWord(job.OutFolder) + " --edition " +
-                     o.Edition + " --quiet --record " + ShellWord(job.OutFolder + ResultFile) + "\n";
+            const CaseRequest r = requestOf(*c);
+            lines += ShellWord(o.Program) + " run " + ShellWord(r.DataFile) + " --climate-dir " +
+                     ShellWord(r.InputFolder) + " --out " + ShellWord(r.OutputFolder) + " --edition " +
+                     ShellWord(o.Edition) + " --quiet --record " + ShellWord(r.RecordFile) + "\n";
         }
-        if (!WriteTextFile(dir + "cases.txt", lines)) {
-            report.Error = "the file " + dir + "cases.txt cannot be written";
-            return report;
-        }
+        if (const SaveResult saved = SaveFileSafely(dir + CasesFile, lines); !saved.Saved)
+            return fail("the file " + dir + CasesFile + " cannot be written: " + saved.Reason, true);
         report.Cases = int(plan->Cases.size());
         return report;
     }
@@ -174,23 +222,39 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
     const auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
+    const auto notice = [&](const std::string& text) {
+        if (o.Notice) o.Notice(text);
+    };
     if (o.Progress) DrawProgress(o.Progress, 0, int(runnable.size()), 0);
     const auto work = [&] {
         for (std::size_t i = next++; i < runnable.size(); i = next++) {
             if (o.Stop && o.Stop()) break;
-            const CaseJob job = jobOf(*runnable[i]);
+            const CaseRequest request = requestOf(*runnable[i]);
             QuietPrompts prompts;
-            const CaseResult result = RunCaseJob(job, rules, prompts, o.Stop);
-            WriteTextFile(job.OutFolder + ResultFile, CaseResultTable(result));
-            const std::lock_guard<std::mutex> lock(progressLock);
+            Session s(rules);
+            CaseViews views;
+            views.ClimateRanOutOnce = true;
+            views.Hooks.LetMessagesThrough = [&] {
+                if (o.Stop && o.Stop()) s.Run.StopRequested = true;
+            };
+            const CaseResult result = RunCase(s, request, prompts, views);
+            const std::lock_guard<std::mutex> held(progressLock);
+            if (result.Outcome == RunOutcome::OutputFilesFailed && !prompts.Texts.empty())
+                notice(runnable[i]->Name + ": " + prompts.Texts.back());
             ++done;
             if (o.Progress) DrawProgress(o.Progress, done, int(runnable.size()), elapsed());
         }
     };
-    const int threads = std::max(1, std::min<int>(o.Jobs, int(runnable.size())));
+    const int threads = JobCount(o.Jobs, int(runnable.size()), notice);
     std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work);
+    try {
+        for (int t = 1; t < threads; ++t)
+            pool.emplace_back(work);
+    } catch (const std::system_error& e) {
+        // The cases already begun end as usual; the rest run on the threads there are.
+        notice("only " + std::to_string(pool.size() + 1) + " of " + std::to_string(threads) +
+               " threads could be started (" + e.what() + ")");
+    }
     work();
     for (auto& t : pool)
         t.join();
@@ -201,7 +265,7 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
 SweepReport SummarizeSweep(const std::string& dirPath) {
     SweepReport report;
     const std::string dir = Folder(dirPath);
-    const auto listing = ReadTextFile(dir + "sweep.csv");
+    const auto listing = ReadTextFile(dir + ListingFile);
     if (!listing) {
         report.Error = "the folder " + dir + " holds no sweep (sweep.csv is missing)";
         return report;
@@ -269,7 +333,9 @@ SweepReport SummarizeSweep(const std::string& dirPath) {
         summary += CsvLine(row);
     }
     report.Cases = int(cases.Rows.size()) - 1;
-    if (!WriteTextFile(dir + "summary.csv", summary))
-        report.Error = "the file " + dir + "summary.csv cannot be written";
+    if (const SaveResult saved = SaveFileSafely(dir + SummaryFile, summary); !saved.Saved) {
+        report.Error = "the file " + dir + SummaryFile + " cannot be written: " + saved.Reason;
+        report.WriteFailed = true;
+    }
     return report;
 }

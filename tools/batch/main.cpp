@@ -2,7 +2,6 @@
 // cases side by side (GNU parallel); messages go to standard error, results to files.
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -10,31 +9,19 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
-#ifdef _WIN32
-#include <io.h>
-#define KELTRA_ISATTY _isatty
-#define KELTRA_FILENO _fileno
-#else
-#include <unistd.h>
-#define KELTRA_ISATTY isatty
-#define KELTRA_FILENO fileno
-#endif
-
-#include "CaseRun.h"
 #include "Sweep.h"
 #include "classic/core/OstrumRules.h"
-#include "core/app/CaseRunner.h"
+#include "core/app/CaseRun.h"
 #include "core/app/RunCommand.h"
 #include "core/engine/MouldIndex.h"
-#include "core/engine/OutputFiles.h"
 #include "core/engine/ProfileCsv.h"
 #include "core/engine/RunLoop.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
+#include "core/platform/StopSignals.h"
 #include "core/session/FileNames.h"
 #include "core/session/SafeSave.h"
 #include "core/text/NumberText.h"
@@ -48,16 +35,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Exit statuses; --help and the README list them.
 constexpr int Success = 0;
-constexpr int Failure = 1;           // output files (convert: the data file) could not be written,
-                                     // or out of memory
-constexpr int Refused = 2;           // usage error, unreadable data file, failing preparation check
-constexpr int PrintIntervalExit = 3; // stopped: print interval shorter than four stable steps
-constexpr int ClimateExit = 4;       // the climate data ran out during the run
-constexpr int UnstableExit = 5;      // stopped: the calculation became unstable
-constexpr int SomeCasesFailed = 6;   // sweep, summarize: not every case completed
-constexpr int InterruptedExit = 130; // stopped by Ctrl-C (SIGINT), as shells count it
 
 constexpr const char* Usage =
     "Usage:\n"
@@ -94,16 +72,17 @@ constexpr const char* Help =
     "  --profiles FILE    also write the cell profiles at every print-out: time [s], cell,\n"
     "                     layer, x [m], T [C], RH [%], w [kg/m3], v [g/m3]\n"
     "  --quiet            no progress bar and no summary\n"
-    "  --jobs N           sweep: cases run at a time (default: the number of cores)\n"
+    "  --jobs N           sweep: cases run at a time (default: the number of cores; at most the\n"
+    "                     number of cases and four per core)\n"
     "  --record FILE      run: also write the case's result row (a sweep's result.csv)\n"
     "  --cell N, --x M    mould: the cell by number, or the one nearest to x = M metres\n"
     "  --class CLASS      mould: very-sensitive, sensitive, medium-resistant or resistant\n"
     "  --decline C        mould: decline coefficient in dry periods (default 1, pine sapwood)\n"
     "  --out OUT.csv      mould: the index series (default: FILE-mould.csv)\n"
     "\n"
-    "Messages go to standard error, control characters in them shown as \\xHH. Ctrl-C stops a run after its "
-    "current step, with the final\n"
-    "print-out, as the Stop button does.\n"
+    "Messages go to standard error, control characters in them shown as \\xHH. Ctrl-C, SIGTERM and SIGHUP\n"
+    "stop a run after its current step, with the final print-out, as the Stop button does; a sweep\n"
+    "then starts no further case and writes its summary with the unfinished cases marked.\n"
     "\n"
     "Exit status:\n"
     "  0    the run reached the stop time, or stopped at RH 100 % as --stop-at-rh100 asked\n"
@@ -117,7 +96,9 @@ constexpr const char* Help =
     "       values to the stop time, so its results are not to be trusted\n"
     "  5    stopped: the calculation became unstable\n"
     "  6    sweep, summarize: not every case completed (see DIR/summary.csv)\n"
-    "  130  stopped by Ctrl-C\n";
+    "  129  stopped by SIGHUP\n"
+    "  130  stopped by Ctrl-C (SIGINT)\n"
+    "  143  stopped by SIGTERM\n";
 
 struct Options {
     std::string Command;
@@ -136,14 +117,6 @@ struct Options {
     std::optional<std::string> Cell, X, Class, Decline;
 };
 
-// Ctrl-C asks the run to stop after its step, as the Stop button does; a second one ends the
-// process at once.
-volatile std::sig_atomic_t interrupted = 0;
-extern "C" void Interrupt(int) {
-    interrupted = 1;
-    std::signal(SIGINT, SIG_DFL);
-}
-
 // Text from files and the command line as printed: control characters escaped, so no escape
 // sequence in a name reaches the terminal.
 std::string Shown(const std::string& text) {
@@ -152,7 +125,7 @@ std::string Shown(const std::string& text) {
 
 int UsageError(const std::string& text) {
     std::fprintf(stderr, "keltra-batch: %s\n%s", Shown(text).c_str(), Usage);
-    return Refused;
+    return ExitRefused;
 }
 
 // Messages of the core on standard error, each prefixed by the case. Questions are not asked
@@ -234,195 +207,115 @@ std::string AbsoluteFolder(const std::string& dir) {
     return path;
 }
 
-// The program directory (keltra's climate folder) and the working folder (the classic edition's
-// climate folder) of a batch session: --climate-dir, else the current directory.
-void SetClimateFolder(Session& s, const Options& o) {
-    const std::string folder = o.ClimateDir ? AbsoluteFolder(*o.ClimateDir) : WorkingDirectoryPath();
-    s.State.ProgramDirectory = folder;
-    s.State.WorkingFolder = folder;
-}
-
 std::string Absolute(const std::string& path) {
     std::error_code ec;
     const fs::path p = fs::absolute(path, ec);
     return ec ? path : p.lexically_normal().string();
 }
 
-int ExitStatus(RunOutcome outcome) {
-    switch (outcome) {
-    case RunOutcome::Completed:
-    case RunOutcome::StoppedAtRH100: // only with --stop-at-rh100: what the user asked for
-        return Success;
-    case RunOutcome::StoppedByUser:
-        return InterruptedExit;
-    case RunOutcome::PrintIntervalTooShort:
-        return PrintIntervalExit;
-    case RunOutcome::ClimateDataRanOut:
-        return ClimateExit;
-    case RunOutcome::OutputFilesFailed:
-        return Failure;
-    case RunOutcome::CalculationUnstable:
-        return UnstableExit;
-    }
-    return Failure;
+// The climate file and the material list: --climate-dir, else the current directory.
+std::string InputFolderOf(const Options& o) {
+    return o.ClimateDir ? AbsoluteFolder(*o.ClimateDir) : WorkingDirectoryPath();
 }
 
-const char* OutcomeText(RunOutcome outcome) {
-    switch (outcome) {
-    case RunOutcome::Completed:
-        return "done";
-    case RunOutcome::StoppedAtRH100:
-        return "stopped at RH 100 %";
-    case RunOutcome::StoppedByUser:
-        return "stopped by Ctrl-C";
-    case RunOutcome::PrintIntervalTooShort:
-        return "stopped, print interval too short";
-    case RunOutcome::ClimateDataRanOut:
-        return "done, but the climate data ran out";
-    case RunOutcome::OutputFilesFailed:
-        return "output files could not be written";
-    case RunOutcome::CalculationUnstable:
-        return "stopped, calculation unstable";
-    }
-    return "";
+// The exit status of an outcome; a stop by a signal other than Ctrl-C as shells count it.
+int ExitStatusOf(RunOutcome outcome) {
+    if (outcome == RunOutcome::StoppedByUser && CaughtStopSignal() != 0)
+        return StopSignalExitStatus(CaughtStopSignal());
+    return DescribeOutcome(outcome).ExitStatus;
 }
 
-int RunCase(Options o) {
-    if (o.Profiles) o.Profiles = Absolute(*o.Profiles);
-    const std::string casePath = Absolute(o.Files[0]);
-    const std::string outDir = AbsoluteFolder(o.OutDir.value_or("."));
+int RunOne(const Options& o) {
     const std::string caseName = FileNamePart(o.Files[0]);
+    CaseRequest request;
+    request.DataFile = Absolute(o.Files[0]);
+    request.InputFolder = InputFolderOf(o);
+    request.OutputFolder = AbsoluteFolder(o.OutDir.value_or("."));
+    request.StopAtRH100 = o.StopAtRH100;
+    if (o.Profiles) request.ProfilesFile = Absolute(*o.Profiles);
+    if (o.Record) request.RecordFile = Absolute(*o.Record);
+
     Session s(RulesOf(o.Edition));
     BatchPrompts prompts(caseName + ": ");
-    SetClimateFolder(s, o);
-    if (!OpenCase(s, casePath, prompts)) return Refused;
-    s.State.StopAtRH100 = o.StopAtRH100;
-    s.State.ShowGraphics = false;
-    // The output files are checked against the inputs where they will land.
-    if (!PrepareRun(s, prompts, {}, outDir)) return Refused;
-
-    // The results land in the output folder.
-    std::error_code ec;
-    fs::create_directories(outDir, ec);
-    s.State.WorkingFolder = outDir;
-
-    const bool bar = !o.Quiet && KELTRA_ISATTY(KELTRA_FILENO(stderr));
-    ProgressBar progress(s, prompts, bar);
-    RunHooks hooks;
-    hooks.LetMessagesThrough = [&progress, &s] {
-        if (interrupted) s.Run.StopRequested = true;
+    ProgressBar progress(s, prompts, !o.Quiet && IsTerminal(stderr));
+    CaseViews views;
+    views.ClimateRanOutOnce = true;
+    views.Hooks.LetMessagesThrough = [&progress, &s] {
+        if (CaughtStopSignal() != 0) s.Run.StopRequested = true;
         progress.Update(false);
     };
-    hooks.ShowProgress = [&progress] { progress.Update(true); };
-    // Once per run, where the program shows a message box at every step.
-    bool ranOutShown = false;
-    hooks.ClimateDataRanOut = [&](std::int32_t, double simulationTime) {
-        if (ranOutShown) return;
-        ranOutShown = true;
-        const float end = s.Climate.Count > 0 ? s.Climate.Time[std::size_t(s.Climate.Count)] : 0.0f;
-        prompts.Show(MsgKind::Warning,
-                     "The climate data ran out at simulation time " + FormatFixed(simulationTime, 0, 0) +
-                         " s (the climate file ends at " + FormatFixed(end, 0, 0) +
-                         " s); the run goes on with the last climate values.",
-                     MsgButtons::Ok);
-    };
+    views.Hooks.ShowProgress = [&progress] { progress.Update(true); };
 
-    ProfileCsvFile profiles;
-    if (o.Profiles) {
-        if (!profiles.Open(*o.Profiles, true)) {
-            std::fprintf(stderr, "keltra-batch: the profile file %s cannot be created.\n",
-                         o.Profiles->c_str());
-            return Failure;
-        }
-        hooks.PrintedOut = [&] { profiles.WritePrintOut(s.Rules, s.Solver, s.State.SimulationTime); };
-    }
-
-    std::signal(SIGINT, Interrupt);
-    OutputFiles files;
-    const RunOutcome outcome =
-        RunPreparedCase(s, files, prompts, [&](OutputFiles& f) { return RunDirectly(s, f, prompts, hooks); });
-    std::signal(SIGINT, SIG_DFL);
-    profiles.Close();
+    CatchStopSignals();
+    const CaseResult result = RunCase(s, request, prompts, views);
+    RestoreStopSignals();
     progress.Finish();
     prompts.Summarise();
+    if (!result.Outcome) return ExitRefused;
     if (!o.Quiet) {
         const ProgressLabelTexts t = ProgressTexts(s);
         std::fprintf(stderr, "%s: %s, %s steps, %s written to %s\n", Shown(caseName).c_str(),
-                     OutcomeText(outcome), t.Iter.c_str(), Shown(s.Input.OutputName).c_str(),
-                     Shown(outDir).c_str());
+                     DescribeOutcome(*result.Outcome).Text, t.Iter.c_str(), Shown(s.Input.OutputName).c_str(),
+                     Shown(request.OutputFolder).c_str());
     }
-    return ExitStatus(outcome);
-}
-
-// A run that also leaves its result row, as an emitted sweep case does.
-int RunRecorded(const Options& o) {
-    BatchPrompts prompts(FileNamePart(o.Files[0]) + ": ");
-    const CaseJob job{Absolute(o.Files[0]),
-                      o.ClimateDir ? AbsoluteFolder(*o.ClimateDir) : WorkingDirectoryPath(),
-                      AbsoluteFolder(o.OutDir.value_or(".")), o.StopAtRH100};
-    std::signal(SIGINT, Interrupt);
-    const CaseResult result = RunCaseJob(job, RulesOf(o.Edition), prompts, [] { return interrupted != 0; });
-    std::signal(SIGINT, SIG_DFL);
-    prompts.Summarise();
-    if (!WriteTextFile(*o.Record, CaseResultTable(result))) {
-        std::fprintf(stderr, "keltra-batch: %s could not be written.\n", o.Record->c_str());
-        return Failure;
-    }
-    return result.Outcome ? ExitStatus(*result.Outcome) : Refused;
+    return ExitStatusOf(*result.Outcome);
 }
 
 int Sweep(const Options& o, const std::string& program) {
     SweepOptions so;
     so.TemplateFile = Absolute(o.Files[0]);
-    so.TableFile = o.Files[1];
-    so.OutDir = *o.OutDir;
-    so.ClimateFolder = o.ClimateDir ? AbsoluteFolder(*o.ClimateDir) : WorkingDirectoryPath();
+    so.TableFile = Absolute(o.Files[1]);
+    so.OutDir = AbsoluteFolder(*o.OutDir);
+    so.ClimateFolder = InputFolderOf(o);
     so.Edition = o.Edition;
-    so.Jobs = o.Jobs.value_or(int(std::max(1u, std::thread::hardware_concurrency())));
+    so.Jobs = o.Jobs.value_or(0);
     so.Emit = o.Emit;
     so.Program = program.find('/') == std::string::npos ? program : Absolute(program);
-    so.Progress = !o.Quiet && KELTRA_ISATTY(KELTRA_FILENO(stderr)) ? stderr : nullptr;
-    so.Stop = [] { return interrupted != 0; };
-    std::signal(SIGINT, Interrupt);
+    so.Progress = !o.Quiet && IsTerminal(stderr) ? stderr : nullptr;
+    so.Notice = [](const std::string& text) {
+        std::fprintf(stderr, "keltra-batch: %s\n", Shown(text).c_str());
+    };
+    so.Stop = [] { return CaughtStopSignal() != 0; };
+    CatchStopSignals();
     const SweepReport report = RunSweep(so, RulesOf(o.Edition));
-    std::signal(SIGINT, SIG_DFL);
+    RestoreStopSignals();
     if (!report.Error.empty()) {
-        std::fprintf(stderr, "keltra-batch: %s\n", report.Error.c_str());
-        return Refused;
+        std::fprintf(stderr, "keltra-batch: %s\n", Shown(report.Error).c_str());
+        return report.WriteFailed ? ExitFailure : ExitRefused;
     }
     if (!o.Quiet && o.Emit)
         std::fprintf(stderr, "%d cases written to %s, their commands in cases.txt\n", report.Cases,
-                     o.OutDir->c_str());
+                     Shown(so.OutDir).c_str());
     else if (!o.Quiet)
         std::fprintf(stderr, "%d of %d cases completed; summary.csv in %s\n", report.Cases - report.Failed,
-                     report.Cases, o.OutDir->c_str());
-    return o.Emit || report.Failed == 0 ? Success : SomeCasesFailed;
+                     report.Cases, Shown(so.OutDir).c_str());
+    if (CaughtStopSignal() != 0) return StopSignalExitStatus(CaughtStopSignal());
+    return o.Emit || report.Failed == 0 ? Success : ExitSomeFailed;
 }
 
 int Summarize(const Options& o) {
     const SweepReport report = SummarizeSweep(AbsoluteFolder(o.Files[0]));
     if (!report.Error.empty()) {
-        std::fprintf(stderr, "keltra-batch: %s\n", report.Error.c_str());
-        return Refused;
+        std::fprintf(stderr, "keltra-batch: %s\n", Shown(report.Error).c_str());
+        return report.WriteFailed ? ExitFailure : ExitRefused;
     }
     if (!o.Quiet)
         std::fprintf(stderr, "%d of %d cases completed\n", report.Cases - report.Failed, report.Cases);
-    return report.Failed == 0 ? Success : SomeCasesFailed;
+    return report.Failed == 0 ? Success : ExitSomeFailed;
 }
 
 int CheckCases(const Options& o) {
-    std::vector<std::string> cases;
-    for (const auto& f : o.Files)
-        cases.push_back(Absolute(f));
     int status = Success;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (const std::string& file : o.Files) {
         Session s(RulesOf(o.Edition));
-        BatchPrompts prompts(FileNamePart(o.Files[i]) + ": ");
-        SetClimateFolder(s, o);
-        const bool ok = OpenCase(s, cases[i], prompts) && PrepareRun(s, prompts);
-        if (!ok) status = Refused;
+        BatchPrompts prompts(FileNamePart(file) + ": ");
+        CaseRequest request;
+        request.DataFile = Absolute(file);
+        request.InputFolder = request.OutputFolder = InputFolderOf(o);
+        const bool ok = PrepareCase(s, request, prompts);
+        if (!ok) status = ExitRefused;
         if (!o.Quiet)
-            std::fprintf(stderr, "%s: %s\n", Shown(FileNamePart(o.Files[i])).c_str(), ok ? "ok" : "refused");
+            std::fprintf(stderr, "%s: %s\n", Shown(FileNamePart(file)).c_str(), ok ? "ok" : "refused");
     }
     return status;
 }
@@ -456,15 +349,20 @@ int Convert(const Options& o) {
         if (read == ReadResult::NotOpened)
             std::fprintf(stderr, "keltra-batch: the data file %s could not be opened.\n",
                          Shown(o.Files[0]).c_str());
-        return Refused;
+        return ExitRefused;
+    }
+    if (SameTarget(o.Files[0], o.Files[1])) {
+        std::fprintf(stderr, "keltra-batch: %s is the data file being converted; choose another name.\n",
+                     Shown(o.Files[1]).c_str());
+        return ExitRefused;
     }
     Session out(RulesOf(o.Edition));
     out.Input = in.Input;
     const SaveResult saved = WriteInputDataFile(out.Input, out.Rules, o.Files[1]);
     if (!saved.Saved) {
         std::fprintf(stderr, "keltra-batch: %s could not be written (%s).\n", Shown(o.Files[1]).c_str(),
-                     saved.Reason.c_str());
-        return Failure;
+                     Shown(saved.Reason).c_str());
+        return ExitFailure;
     }
     return Success;
 }
@@ -497,11 +395,11 @@ int Mould(const Options& o) {
     const CellSeries cell = ReadProfileCsvCell(path, choice);
     for (const auto& problem : cell.Problems)
         std::fprintf(stderr, "%s\n", Shown(problem).c_str());
-    if (!cell.Opened) return Refused;
+    if (!cell.Opened) return ExitRefused;
     if (cell.Cell == 0) {
         std::fprintf(stderr, "keltra-batch: %s holds no rows of %s.\n", Shown(path).c_str(),
                      o.Cell ? ("cell " + *o.Cell).c_str() : "any cell");
-        return Refused;
+        return ExitRefused;
     }
     const MouldSeries m = MouldIndexSeries(cell.Time, cell.T, cell.RH, *sensitivity, decline);
     if (m.CoarseInterval) std::fprintf(stderr, "keltra-batch: warning: %s\n", CoarseIntervalWarning);
@@ -518,6 +416,11 @@ int Mould(const Options& o) {
     for (std::size_t i = 0; i < m.M.size(); ++i)
         csv += FormatGeneral(cell.Time[i], 12) + "," + FormatFixed(cell.T[i], 0, 4) + "," +
                FormatFixed(cell.RH[i], 0, 4) + "," + FormatFixed(m.M[i], 0, 4) + "\r\n";
+    if (SameTarget(path, out)) {
+        std::fprintf(stderr, "keltra-batch: %s is the profile file being read; choose another name.\n",
+                     Shown(out).c_str());
+        return ExitRefused;
+    }
     const SaveResult saved = SaveFileSafely(out, csv);
     std::printf("Largest mould index %s at %s; cell %d (x = %s m), %s, decline %s\n",
                 FormatFixed(m.MaxM, 0, 2).c_str(), TimeText(m.MaxTime).c_str(), cell.Cell,
@@ -525,8 +428,8 @@ int Mould(const Options& o) {
                 FormatGeneral(decline, 7).c_str());
     if (!saved.Saved) {
         std::fprintf(stderr, "keltra-batch: %s could not be written (%s).\n", Shown(out).c_str(),
-                     saved.Reason.c_str());
-        return Failure;
+                     Shown(saved.Reason).c_str());
+        return ExitFailure;
     }
     return Success;
 }
@@ -610,7 +513,7 @@ int Main(const std::string& program, const std::vector<std::string>& args) {
     if (o.Command == "run") {
         if (o.Files.size() != 1) return UsageError("run takes exactly one data file");
         if (o.Jobs || o.Emit) return UsageError("run takes no --jobs and no --emit");
-        return o.Record ? RunRecorded(o) : RunCase(o);
+        return RunOne(o);
     }
     if (o.Command == "check") {
         if (o.Files.empty()) return UsageError("check needs at least one data file");
@@ -649,5 +552,5 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "keltra-batch: %s\n", Shown(e.what()).c_str());
     }
-    return Failure;
+    return ExitFailure;
 }

@@ -2,7 +2,6 @@
 # and the summary.
 set(KELTRA_SWEEP_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CaseParameters.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CaseRun.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CsvTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Sweep.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SweepPlan.cpp)

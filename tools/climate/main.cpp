@@ -114,6 +114,8 @@ int FromEpw(const std::vector<std::string>& args) {
     }
     if (input.empty()) return UsageError("no weather file");
     if (output.empty()) return UsageError("no output file (-o OUT.CLI)");
+    if (SameTarget(input, output))
+        return UsageError(output + " is the weather file being read; choose another name");
 
     EpwData epw;
     std::string error;

@@ -52,8 +52,8 @@ std::optional<std::string> ChooseFileFollowingFolder(UserPrompts& prompts, Progr
                                                      const FileDialogOptions& options) {
     auto chosen = prompts.ChooseFile(options);
     if (!chosen) return chosen;
-    *chosen = PathInFolder(state.WorkingFolder, *chosen);
-    state.WorkingFolder = FolderOf(*chosen);
+    *chosen = PathInFolder(state.OutputFolder, *chosen);
+    state.InputFolder = state.OutputFolder = FolderOf(*chosen);
     return chosen;
 }
 

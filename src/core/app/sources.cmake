@@ -1,7 +1,7 @@
 # Files of core/app
 list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/RunCommand.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/app/CaseRunner.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/CaseRun.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/FileCommands.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ProfileChartData.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/PrintPreviewGeometry.cpp

@@ -39,7 +39,7 @@ ClimateReadResult ReadClimate(TokenReader& r, TClimateData& c, UserPrompts& prom
 ClimateFileLocation LocateClimateFile(const EditionRules& rules, const ProgramState& state,
                                       const std::string& climateFileName) {
     if (rules.ClimateInProgramDirectory) return {state.ProgramDirectory, climateFileName, true};
-    return {state.WorkingFolder, climateFileName, false};
+    return {state.InputFolder, climateFileName, false};
 }
 
 std::optional<std::string> FindClimateFile(const ClimateFileLocation& where) {

@@ -8,6 +8,7 @@
 #include "core/engine/Conductances.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/Moisture.h"
+#include "core/engine/ProfileCsv.h"
 #include "core/text/NumberText.h"
 
 const char* OutputExtension(OutputKind kind) {
@@ -16,67 +17,79 @@ const char* OutputExtension(OutputKind kind) {
     return extensions[static_cast<int>(kind)];
 }
 
-void OutputFiles::Assign(const std::string& folder, const std::string& outputName) {
+void OutputFiles::Assign(const std::string& folder, const std::string& outputName,
+                         const std::string& profiles) {
     Close();
     for (int i = 0; i < OutputFileCount; ++i)
         m_paths[i] = folder + outputName + OutputExtension(static_cast<OutputKind>(i));
+    m_paths[Profiles] = profiles;
 }
 
-std::optional<std::string> OutputFiles::OpenAll(const char* mode, bool removeCreatedOnFailure) {
+std::vector<std::string> OutputFiles::Paths() const {
+    return {m_paths.begin(), m_paths.begin() + Count()};
+}
+
+std::optional<OutputFiles::OpenFailure> OutputFiles::OpenAll(bool fresh) {
     Close();
     m_failed = -1;
-    std::array<bool, OutputFileCount> existed{};
-    for (int i = 0; i < OutputFileCount; ++i) {
-        std::error_code ec;
-        existed[i] = std::filesystem::exists(m_paths[i], ec);
-        m_files[i] = std::fopen(m_paths[i].c_str(), mode);
-        if (m_files[i]) continue;
+    const int count = Count();
+    for (int i = 0; i < count; ++i) {
+        std::string reason;
+        if (m_streams[i].Open(m_paths[i], reason)) continue;
         for (int j = 0; j < i; ++j) {
-            std::fclose(m_files[j]);
-            m_files[j] = nullptr;
-            if (removeCreatedOnFailure && !existed[j]) std::filesystem::remove(m_paths[j], ec);
+            m_streams[j].Close();
+            // Only what this call created goes again; files of earlier runs stay as they were.
+            std::error_code ec;
+            if (m_streams[j].Created()) std::filesystem::remove(m_paths[j], ec);
         }
-        return m_paths[i];
+        return OpenFailure{m_paths[i], reason};
     }
+    for (int i = 0; i < count; ++i) {
+        if (fresh) m_streams[i].Truncate();
+        if (m_streams[i].FailureReason().empty()) continue;
+        m_failed = i;
+        return std::nullopt; // reported as a write failure at the first check
+    }
+    // The profile file starts with its header, also when a continued run finds it empty.
+    if (count > Profiles && (fresh || m_streams[Profiles].SizeAtOpen() == 0))
+        Write(Profiles, std::string(ProfileCsvHeader) + "\r\n");
     return std::nullopt;
 }
 
-std::optional<std::string> OutputFiles::Create() {
-    // Probe all six first, so a file that cannot be created leaves the others' old results.
-    if (auto failed = OpenAll("ab", true)) return failed;
-    Close();
-    return OpenAll("wb", false);
+std::optional<OutputFiles::OpenFailure> OutputFiles::Create() {
+    return OpenAll(true);
 }
 
-std::optional<std::string> OutputFiles::OpenForAppend() {
-    return OpenAll("ab", false);
+std::optional<OutputFiles::OpenFailure> OutputFiles::OpenForAppend() {
+    return OpenAll(false);
 }
 
 void OutputFiles::Close() {
-    for (OutputKind kind : {OutputKind::TEM, OutputKind::TE2, OutputKind::RH, OutputKind::MOI,
-                            OutputKind::GIA, OutputKind::BND}) {
-        std::FILE*& f = m_files[Index(kind)];
-        if (!f) continue;
-        // Lines still in the buffer are written out here; on a full disk this is where it shows.
-        if (std::fclose(f) != 0) Fail(kind);
-        f = nullptr;
+    for (int i : {Index(OutputKind::TEM), Index(OutputKind::TE2), Index(OutputKind::RH),
+                  Index(OutputKind::MOI), Index(OutputKind::GIA), Index(OutputKind::BND), Profiles}) {
+        if (m_streams[i].IsOpen() && !m_streams[i].Close() && m_failed < 0) m_failed = i;
     }
 }
 
-void OutputFiles::Fail(OutputKind kind) {
-    if (m_failed < 0) m_failed = Index(kind);
+std::optional<OutputFiles::OpenFailure> OutputFiles::WriteFailure() const {
+    if (m_failed < 0) return std::nullopt;
+    return OpenFailure{m_paths[m_failed], m_streams[m_failed].FailureReason()};
 }
 
-std::optional<std::string> OutputFiles::WriteFailure() const {
-    if (m_failed < 0) return std::nullopt;
-    return m_paths[m_failed];
+bool OutputFiles::Write(int index, std::string_view text) {
+    if (m_failed >= 0) return false;
+    if (!m_streams[index].Write(text)) m_failed = index;
+    return m_failed < 0;
 }
 
 void OutputFiles::WriteLine(OutputKind kind, std::string_view text) {
-    std::FILE* f = m_files[Index(kind)];
-    if (!f || m_failed >= 0) return;
-    if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fwrite("\r\n", 1, 2, f) != 2)
-        Fail(kind);
+    if (Write(Index(kind), text)) Write(Index(kind), "\r\n");
+}
+
+void OutputFiles::WriteProfiles(const EditionRules& rules, const TSolverState& st, double simulationTime) {
+    if (!m_streams[Profiles].IsOpen()) return;
+    for (const std::string& row : ProfileCsvRows(rules, st, simulationTime))
+        if (!Write(Profiles, row) || !Write(Profiles, "\r\n")) return;
 }
 
 namespace {
@@ -217,5 +230,6 @@ bool WritePrintOut(const TInputData& in, const EditionRules& rules, TSolverState
     const auto lines = PrintOutLines(in, rules, st, simulationTime, st.PrintCount);
     for (int i = 0; i < OutputFileCount; ++i)
         files.WriteLine(static_cast<OutputKind>(i), lines[i]);
+    files.WriteProfiles(rules, st, simulationTime);
     return true;
 }

@@ -3,14 +3,15 @@
 // print time one line goes to each file; CR LF line ends, numbers as Pascal's value:w:d. Every
 // write and every close is checked: a full disk must not pass for a finished run.
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/engine/SolverState.h"
 #include "core/model/InputData.h"
 #include "core/session/EditionRules.h"
+#include "core/session/OutputStream.h"
 
 // In the order the run creates, opens and writes them.
 enum class OutputKind { MOI, TEM, TE2, RH, GIA, BND };
@@ -19,6 +20,9 @@ constexpr int OutputFileCount = 6;
 // The extension of each output file, with its point: ".MOI", ...
 const char* OutputExtension(OutputKind kind);
 
+// The files a run writes as one set: the six result files and, when asked for, the cell
+// profiles. They are named, opened, written and closed together; the first write that fails is
+// remembered with its reason, and after it nothing more is written to any of them.
 class OutputFiles {
 public:
     OutputFiles() = default;
@@ -27,36 +31,46 @@ public:
     OutputFiles& operator=(const OutputFiles&) = delete;
 
     // Names the six files `folder` + `outputName` + extension. An empty folder is the working
-    // directory; otherwise it ends in "/".
-    void Assign(const std::string& folder, const std::string& outputName);
+    // directory; otherwise it ends in "/". A non-empty `profiles` also writes the cell profiles
+    // there at every print-out.
+    void Assign(const std::string& folder, const std::string& outputName, const std::string& profiles = {});
     const std::string& Path(OutputKind kind) const { return m_paths[Index(kind)]; }
+    // Every file of the set, the six result files first.
+    std::vector<std::string> Paths() const;
 
-    // Fresh start: all six files empty. Every file is first opened without truncating it, so
-    // when one of them cannot be created no file has been emptied, files this call created are
-    // removed again, nothing stays open and the path that failed is returned.
-    std::optional<std::string> Create();
-    // Continued run: all six opened for appending (created when missing); on failure nothing
-    // stays open and the path that failed is returned.
-    std::optional<std::string> OpenForAppend();
-    // In the order TEM, TE2, RH, MOI, GIA, BND. A file whose buffered lines cannot be written
-    // out as it closes counts as a write failure.
+    // A file that cannot be created or opened, and why.
+    struct OpenFailure {
+        std::string Path, Reason;
+    };
+    // Fresh start: every file empty. Every file is first opened without truncating it, so when
+    // one of them cannot be created no file has been emptied, files this call created are
+    // removed again, nothing stays open and the file that failed is returned.
+    std::optional<OpenFailure> Create();
+    // Continued run: every file opened for appending (created when missing); on failure
+    // nothing stays open and the file that failed is returned.
+    std::optional<OpenFailure> OpenForAppend();
+    // In the order TEM, TE2, RH, MOI, GIA, BND, then the profiles. A file whose buffered lines
+    // cannot be written out as it closes counts as a write failure.
     void Close();
-    bool IsOpen() const { return m_files[0] != nullptr; }
+    bool IsOpen() const { return m_streams[0].IsOpen(); }
 
-    // Writes `text` and CR LF. The first write that fails is remembered; after it nothing more
-    // is written to any of the files, so the run can stop with the results written so far.
+    // Writes `text` and CR LF.
     void WriteLine(OutputKind kind, std::string_view text);
-    // The path of the first file that could not be written or closed since the files were
-    // opened; nothing while every write has succeeded.
-    std::optional<std::string> WriteFailure() const;
+    // One row per cell into the profile file, when there is one.
+    void WriteProfiles(const EditionRules& rules, const TSolverState& st, double simulationTime);
+    // The first file that could not be written or closed since the files were opened, with the
+    // reason; nothing while every write has succeeded.
+    std::optional<OpenFailure> WriteFailure() const;
     bool WriteFailed() const { return m_failed >= 0; }
 
 private:
+    static constexpr int Profiles = OutputFileCount; // the index of the profile file
     static int Index(OutputKind kind) { return static_cast<int>(kind); }
-    std::optional<std::string> OpenAll(const char* mode, bool removeCreatedOnFailure);
-    void Fail(OutputKind kind);
-    std::array<std::FILE*, OutputFileCount> m_files{};
-    std::array<std::string, OutputFileCount> m_paths;
+    int Count() const { return m_paths[Profiles].empty() ? OutputFileCount : OutputFileCount + 1; }
+    std::optional<OpenFailure> OpenAll(bool fresh);
+    bool Write(int index, std::string_view text);
+    std::array<OutputStream, OutputFileCount + 1> m_streams;
+    std::array<std::string, OutputFileCount + 1> m_paths;
     int m_failed = -1; // index of the first file that could not be written
 };
 

@@ -60,20 +60,6 @@ std::vector<std::string> ProfileCsvRows(const EditionRules& rules, const TSolver
     return rows;
 }
 
-bool ProfileCsvFile::Open(const std::string& path, bool fresh) {
-    m_file.reset(std::fopen(path.c_str(), fresh ? "wb" : "ab"));
-    if (!m_file) return false;
-    std::fseek(m_file.get(), 0, SEEK_END);
-    if (std::ftell(m_file.get()) == 0) std::fprintf(m_file.get(), "%s\r\n", ProfileCsvHeader);
-    return true;
-}
-
-void ProfileCsvFile::WritePrintOut(const EditionRules& rules, const TSolverState& st, double simulationTime) {
-    if (!m_file) return;
-    for (const auto& row : ProfileCsvRows(rules, st, simulationTime))
-        std::fprintf(m_file.get(), "%s\r\n", row.c_str());
-}
-
 CellSeries ReadProfileCsvCell(const std::string& path, const CellChoice& choice) {
     CellSeries out;
     const auto bytes = ReadFileBytes(path);

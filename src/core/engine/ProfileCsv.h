@@ -2,10 +2,8 @@
 // The cell profiles of a run as CSV: at every print-out one row per cell with the time, the
 // cell, its layer and position, and its temperature, relative humidity, moisture content and
 // vapour content at that moment (the TE2 temperatures of the same print-out). Point as decimal
-// separator, a header row, CR LF line ends. Written beside the six result files, which it
-// leaves untouched; read back for the mould index of one cell.
-#include <cstdio>
-#include <memory>
+// separator, a header row, CR LF line ends. Written with the six result files as one set of
+// the run's outputs (OutputFiles); read back for the mould index of one cell.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,23 +16,6 @@ constexpr const char* ProfileCsvHeader = "time [s],cell,layer,x [m],T [C],RH [%]
 // The rows of the current state, without line ends.
 std::vector<std::string> ProfileCsvRows(const EditionRules& rules, const TSolverState& st,
                                         double simulationTime);
-
-class ProfileCsvFile {
-public:
-    // A fresh start creates the file with its header; a continued run appends (and writes the
-    // header when the file was missing or empty). False when it cannot be opened.
-    bool Open(const std::string& path, bool fresh);
-    void Close() { m_file.reset(); }
-    bool IsOpen() const { return m_file != nullptr; }
-    // One row per cell. Write errors are not reported, as for the result files.
-    void WritePrintOut(const EditionRules& rules, const TSolverState& st, double simulationTime);
-
-private:
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> m_file;
-};
 
 // Which cell to read: by number, or the cell whose centre is nearest to a position.
 struct CellChoice {

@@ -20,9 +20,9 @@ constexpr std::int32_t MessageInterval = 1000; // steps between letting messages
 bool OpenOutputFiles(bool fresh, OutputFiles& files, UserPrompts& prompts) {
     const auto failed = fresh ? files.Create() : files.OpenForAppend();
     if (!failed) return true;
-    const std::string text =
-        fresh ? "Output file " + *failed + " cannot be created. The run does not start."
-              : "Output file " + *failed + " cannot be opened for appending. The run does not start.";
+    const std::string text = "Output file " + failed->Path +
+                             (fresh ? " cannot be created: " : " cannot be opened for appending: ") +
+                             failed->Reason + ". The run does not start.";
     prompts.Show(MsgKind::Warning, text, MsgButtons::Ok);
     return false;
 }
@@ -50,13 +50,14 @@ void CheckWrites(const OutputFiles& files, UserPrompts& prompts, RunFlags& run, 
     if (failed || !files.WriteFailed()) return;
     failed = true;
     run.StopRequested = true;
-    prompts.Show(MsgKind::Warning, OutputWriteFailedMessage(*files.WriteFailure()), MsgButtons::Ok);
+    const auto failure = *files.WriteFailure();
+    prompts.Show(MsgKind::Warning, OutputWriteFailedMessage(failure.Path, failure.Reason), MsgButtons::Ok);
 }
 
 } // namespace
 
-std::string OutputWriteFailedMessage(const std::string& path) {
-    return "Output file " + path + " could not be written. The run has stopped.";
+std::string OutputWriteFailedMessage(const std::string& path, const std::string& reason) {
+    return "Output file " + path + " could not be written: " + reason + ". The run has stopped.";
 }
 
 RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const RunHooks& hooks) {
@@ -138,7 +139,7 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
                 break;
             }
             st.NextPrintTime = float(st.NextPrintTime + in.Printinterval);
-            if (WritePrintOut(in, rules, st, state.SimulationTime, files)) hooks.PrintedOut();
+            WritePrintOut(in, rules, st, state.SimulationTime, files);
             CheckWrites(files, prompts, s.Run, writeFailed);
             hooks.LetMessagesThrough();
             ResetIntegrals(st);
@@ -146,10 +147,16 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
 
         // Shorten the step so the print-out lands on the print time; the clocks advance by the
         // step of the next pass.
-        if (state.SimulationTime + st.TimeStep > st.NextPrintTime)
+        if (state.SimulationTime + st.TimeStep > st.NextPrintTime) {
             st.TimeStep = st.NextPrintTime - state.SimulationTime;
-        else
+        } else {
             st.TimeStep = st.HeatStepLimit < st.MoistureStepLimit ? st.HeatStepLimit : st.MoistureStepLimit;
+            // A stable step below the floor is a clock that in practice no longer advances.
+            if (st.TimeStep < MinStableTimeStep) [[unlikely]] {
+                reportUnstable();
+                break;
+            }
+        }
         if (!TimeStepIsUsable(st.TimeStep)) [[unlikely]] {
             reportUnstable();
             break;
@@ -162,7 +169,7 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
     RefreshStoredLimitTemperature(rules, st);
     hooks.ShowProgress();
     if (rules.FinalPrintOut && !unstable) {
-        if (WritePrintOut(in, rules, st, state.SimulationTime, files)) hooks.PrintedOut();
+        WritePrintOut(in, rules, st, state.SimulationTime, files);
         CheckWrites(files, prompts, s.Run, writeFailed);
     }
     s.Run.RunActive = false;

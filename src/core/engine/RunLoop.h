@@ -21,9 +21,6 @@ struct RunHooks {
     std::function<void()> FreshStart = [] {};
     // MonitorCells raised the maximum RH in this step: show or update the max-RH window.
     std::function<void()> MaxRHRaised = [] {};
-    // A print-out was written (the regular ones and the final one), with the state it shows:
-    // files written beside the six result files follow here.
-    std::function<void()> PrintedOut = [] {};
     // The climate lookup found the climate time past the last record (`pointer` beyond it) at
     // `simulationTime`; the previous climate values stay and the run goes on. Unset, the
     // climate-pointer message is shown at every such step, as the program does; the batch tool
@@ -47,8 +44,8 @@ enum class RunOutcome {
 constexpr const char* PrintIntervalTooShortMessage =
     "Print interval should be at least four times the stable time step.";
 
-// "Output file PATH could not be written. The run has stopped."
-std::string OutputWriteFailedMessage(const std::string& path);
+// "Output file PATH could not be written: REASON. The run has stopped."
+std::string OutputWriteFailedMessage(const std::string& path, const std::string& reason);
 
 // Runs from the current state to Stoptime, or until s.Run.StopRequested is set (the step in
 // progress is completed first). A fresh start (s.State.RestartPending) creates the six files

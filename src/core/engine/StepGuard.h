@@ -8,6 +8,10 @@
 #include "core/engine/SolverState.h"
 #include "core/session/EditionRules.h"
 
+// [s] The smallest stable time step a run may take: below it a year would take longer than
+// anyone waits (3e13 steps), so such a run is ended as unstable instead.
+constexpr double MinStableTimeStep = 1e-6;
+
 // Every step, before the clocks advance: one comparison, false for zero, negative, infinite
 // and NaN steps.
 inline bool TimeStepIsUsable(double timeStep) {

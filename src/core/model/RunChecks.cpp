@@ -73,14 +73,21 @@ void CheckRunInput(const TInputData& in, const TClimateData& c, ProgramState& st
         if (l.Cells < 1) fail(layer + "the number of cells must be at least 1.");
         if (!(l.Length >= MinLayerLength)) fail(layer + "the thickness Length must be at least 0.00001 m.");
         if (!(l.Lambda > 0)) fail(layer + "the thermal conductivity Lambda must be greater than 0.");
-        if (!(l.Capacity > 0)) fail(layer + "the heat capacity Capacity must be greater than 0.");
+        if (!(l.Capacity >= MinCapacity))
+            fail(layer +
+                 "the heat capacity Capacity must be at least 1000 J/(m³K) (still air holds about 1200).");
         if (!(std::fabs(l.Tstart) <= MaxTemperature))
             fail(layer + "the initial temperature Tstart must lie between -100 and 100 °C.");
         if (!(l.Dv >= 0)) fail(layer + "the vapour diffusivity Dv must not be negative.");
         if (!(l.Phi > 0 && l.Phi <= 100)) fail(layer + "Phi must be greater than 0 % and at most 100 %.");
         if (!(l.W1 > 0)) fail(layer + "W1 must be greater than 0.");
         if (!(l.W2 > l.W1)) fail(layer + "W2 must be greater than W1.");
-        if (!(l.Wstart >= 0)) fail(layer + "the initial moisture content Wstart must not be negative.");
+        if (!(l.Wstart >= 0))
+            fail(layer + "the initial moisture content Wstart must not be negative.");
+        else if (!(l.Wstart <= MaxMoistureContent))
+            fail(layer +
+                 "the initial moisture content Wstart must be at most 1000 kg/m³ (a material holds at "
+                 "most its volume of water).");
     }
     const auto film = [&](const char* side, double thickness, double lambda, double dv) {
         const std::string name = std::string(side) + " surface film: ";

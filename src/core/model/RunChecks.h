@@ -13,6 +13,10 @@ constexpr double AnnualFirstRecordTime = 100.0;     // [s]
 constexpr double MaxPrintOuts = 100000.0;
 constexpr double MinLayerLength = 1e-5; // [m] the layer table's smallest thickness
 constexpr double MaxTemperature = 100;  // [C] magnitude of a physical initial temperature
+// [J/(m3 K)] the smallest volumetric heat capacity taken: still air holds about 1200; less
+// would shrink the stable time step until the clock stands still.
+constexpr double MinCapacity = 1000;
+constexpr double MaxMoistureContent = 1000; // [kg/m3] a material holds at most its volume of water
 
 // Shows one information box for every failing check, in a fixed order, and leaves
 // state.RunInputError true when any check failed (false otherwise). Changes no input. After

@@ -76,6 +76,14 @@ bool SameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
+bool SameTarget(const std::string& a, const std::string& b) {
+    if (SameFile(a, b)) return true;
+    std::error_code ea, eb;
+    const auto pa = std::filesystem::weakly_canonical(std::filesystem::absolute(a, ea), ea);
+    const auto pb = std::filesystem::weakly_canonical(std::filesystem::absolute(b, eb), eb);
+    return !ea && !eb && pa == pb;
+}
+
 std::string WorkingDirectoryPath() {
     std::error_code ec;
     std::string dir = std::filesystem::current_path(ec).string();

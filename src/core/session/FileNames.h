@@ -31,6 +31,11 @@ std::string FolderOf(const std::string& path);
 // on a case-insensitive file system): compared by file identity.
 bool SameFile(const std::string& a, const std::string& b);
 
+// Whether the two paths name one file: the same existing file (SameFile), or the same place
+// once "..", "." and symbolic links of the existing folders are resolved, for files a run has
+// not created yet.
+bool SameTarget(const std::string& a, const std::string& b);
+
 // The working directory followed by "/" (the root stays "/"): the program directory of a run
 // started there. Empty when the working directory cannot be determined.
 std::string WorkingDirectoryPath();

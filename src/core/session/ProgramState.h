@@ -6,12 +6,14 @@
 
 struct ProgramState {
     std::string ProgramDirectory; // working directory at start-up, ends in "/"
-    // Where results land and names without a folder are resolved (output files, the classic
-    // edition's climate file, the output viewer's files): the start folder, then the folder of
-    // the last confirmed file dialog. Ends in "/"; empty means the process's working directory.
-    // The process's working directory itself is never changed, so sessions do not disturb
-    // each other.
-    std::string WorkingFolder;
+    // The working folder, kept as two: where names without a folder are looked up (the classic
+    // edition's climate file) and where results land (the six files, the cell profiles, the
+    // output viewer's files). The program keeps both at its working folder: the start folder,
+    // then the folder of the last confirmed file dialog; a batch run reads from one folder and
+    // writes into another. Each ends in "/"; empty means the process's working directory,
+    // which itself is never changed, so sessions do not disturb each other.
+    std::string InputFolder;
+    std::string OutputFolder;
     std::string CurrentFileName = "UNTITLED.DAT";
     bool DataSaved = true;
     bool InputChangedSinceRun = false;

@@ -1,5 +1,7 @@
 #include "core/session/SafeSave.h"
 
+#include "core/session/OutputStream.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -43,16 +45,17 @@ bool FollowLinks(fs::path& target, std::string& reason) {
 }
 
 // Opens a new file beside `target` under a name nobody else holds: O_EXCL never reuses or
-// follows an existing entry, so a link planted under that name cannot redirect the bytes.
+// follows an existing entry, so a link planted under that name cannot redirect the bytes. The
+// name is short and of its own, so a target name as long as the system allows still leaves room.
 int CreateUniqueTemporary(const fs::path& target, std::string& tempPath) {
     std::random_device seed;
     std::mt19937_64 pick(seed() ^ (static_cast<std::uint64_t>(::getpid()) << 32));
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < MaxNameAttempts; ++attempt) {
-        std::string suffix = ".saving-";
+        std::string name = ".ksave-";
         for (int i = 0; i < 8; ++i)
-            suffix.push_back(Letters[pick() % (sizeof Letters - 1)]);
-        tempPath = target.string() + suffix;
+            name.push_back(Letters[pick() % (sizeof Letters - 1)]);
+        tempPath = (target.parent_path() / name).string();
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -90,14 +93,7 @@ SaveResult SaveFileSafely(const std::string& path, std::string_view bytes) {
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return Failed(ErrnoText());
-    if (exists) {
-        if (S_ISDIR(old.st_mode)) return Failed("it is a folder, not a file");
-        if (!S_ISREG(old.st_mode)) return Failed("it is not a regular file");
-        // No write permission bit at all is write-protected even for a user whom the system
-        // would let write (the administrator).
-        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
-            return Failed("it is write-protected");
-    }
+    if (auto problem = WriteTargetProblem(target.string())) return Failed(*problem);
 
     std::string tempPath;
     const int fd = CreateUniqueTemporary(target, tempPath);

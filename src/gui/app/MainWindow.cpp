@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
@@ -10,9 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include <filesystem>
-
-#include "core/app/CaseRunner.h"
+#include "core/app/CaseRun.h"
 #include "core/app/ClimateCommands.h"
 #include "core/app/RHStopNotice.h"
 #include "core/app/RunCommand.h"
@@ -133,10 +132,11 @@ void MainWindow::createMenu() {
 void MainWindow::FormCreate() {
     // The program directory: where climate files and the material list are looked up. The
     // classic edition has none: it opens the climate file by its bare name in the working folder.
-    std::string dir = std::filesystem::current_path().string();
-    if (dir.empty() || dir.back() != '/') dir += '/';
+    // A folder deleted while the program starts in it leaves the home folder to work in.
+    std::string dir = WorkingDirectoryPath();
+    if (dir.empty()) dir = QDir::homePath().toStdString() + "/";
     if (m_s.Rules.ClimateInProgramDirectory) m_s.State.ProgramDirectory = dir;
-    m_s.State.WorkingFolder = dir; // results land here until a file dialog chooses another folder
+    m_s.State.InputFolder = m_s.State.OutputFolder = dir; // until a file dialog chooses another folder
     // A point as decimal separator for every number shown or typed, whatever the locale.
     QLocale::setDefault(QLocale::c());
     m_s.State.InputChangedSinceRun = false;
@@ -196,7 +196,6 @@ void MainWindow::createWindows() {
         }
         maxRHWindow->UpdateMaxRHWindow();
     };
-    views.PrintedOut = [this] { m_profiles.WritePrintOut(m_s.Rules, m_s.Solver, m_s.State.SimulationTime); };
     solvingWindow->SetViews(views);
 }
 
@@ -363,25 +362,24 @@ void MainWindow::runSimulation() {
             Plotfluidtemperatures1->setEnabled(true);
         }
         profileChart->setRunning(true);
-        // The cell profiles go beside the six files, created afresh or appended to like them.
-        if (Writecellprofiles1->isChecked()) {
-            const std::string path = ProfileCsvPath(m_s.State.WorkingFolder, m_s.Input.OutputName);
-            if (!m_profiles.Open(path, m_s.State.RestartPending))
-                m_prompts.Show(MsgKind::Warning, "The cell profile file " + path + " cannot be created.",
-                               MsgButtons::Ok);
-        }
     };
     // After every run, with graphics or without, the chart shows the last profiles.
     views.AfterRun = [this] {
         profileChart->setRunning(false);
         if (!profileChart->isVisible()) profileChart->show();
-        m_profiles.Close();
     };
+    views.Host = [this](OutputFiles& files) { return solvingWindow->Run(files); };
+    // The case as it stands, read from and written into the working folder; the cell profiles
+    // go beside the six files, created afresh or appended to like them.
+    CaseRequest request;
+    request.InputFolder = m_s.State.InputFolder;
+    request.OutputFolder = m_s.State.OutputFolder;
+    request.StopAtRH100 = m_s.State.StopAtRH100;
+    if (Writecellprofiles1->isChecked())
+        request.ProfilesFile = ProfileCsvPath(m_s.State.OutputFolder, m_s.Input.OutputName);
     // The messages of the run (among them a write failure) have been shown; the outcome
     // matters to the batch tool.
-    RunCase(
-        m_s, m_outputFiles, m_prompts, [this](OutputFiles& files) { return solvingWindow->Run(files); },
-        views);
+    RunCase(m_s, request, m_prompts, views);
     if (resultsChart->isVisible()) resultsChart->reload();
 }
 
@@ -432,7 +430,7 @@ void MainWindow::editMaterialList() {
 
 void MainWindow::viewOutputFile(ViewedFile kind) {
     // Found where the run wrote it; a name of another case on a case-sensitive file system too.
-    const std::string& folder = m_s.State.WorkingFolder;
+    const std::string& folder = m_s.State.OutputFolder;
     const auto found = FindFile(folder, OutputViewName(m_s.Input.OutputName, kind));
     const std::string name = found ? FileNamePart(*found) : OutputViewName(m_s.Input.OutputName, kind);
     textViewer->ViewFile(PathInFolder(folder, name), kind, name);

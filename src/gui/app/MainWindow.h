@@ -6,7 +6,7 @@
 #include "core/app/FileCommands.h"
 #include "core/app/ViewerFiles.h"
 #include "core/engine/OutputFiles.h"
-#include "core/engine/ProfileCsv.h"
+#include "core/app/ResultsChartData.h"
 #include "gui/app/MainWindowEdition.h"
 
 struct Session;
@@ -155,6 +155,4 @@ private:
     MainWindowEdition m_edition;
     QAction* m_climateSeparator = nullptr; // N4: the input commands go above it
     DataFileCommands m_commands;
-    OutputFiles m_outputFiles;
-    ProfileCsvFile m_profiles; // open during a run while "Write cell profiles (CSV)" is checked
 };

@@ -173,7 +173,7 @@ ResultsChartWindow::ResultsChartWindow(const Session& s, QWidget* parent)
 }
 
 void ResultsChartWindow::reload() {
-    m_results = LoadResultSet(m_s.State.WorkingFolder, m_s.Input.OutputName, m_s.Input);
+    m_results = LoadResultSet(m_s.State.OutputFolder, m_s.Input.OutputName, m_s.Input);
     m_mould = MouldChartSeries{};
     const int cells = std::max<int>(1, int(m_results.CellX.size()));
     MouldCell->blockSignals(true);
@@ -211,7 +211,7 @@ void ResultsChartWindow::fillList() {
 void ResultsChartWindow::mouldSettingsChanged() {
     if (m_mouldItem && m_mouldItem->checkState(0) == Qt::Checked) {
         const auto sensitivity = static_cast<MouldSensitivity>(MouldClassBox->currentData().toInt());
-        m_mould = BuildMouldSeries(m_results, ProfileCsvPath(m_s.State.WorkingFolder, m_s.Input.OutputName),
+        m_mould = BuildMouldSeries(m_results, ProfileCsvPath(m_s.State.OutputFolder, m_s.Input.OutputName),
                                    MouldCell->value(), sensitivity, MouldDecline->value(), m_s.Input);
         m_filling = true;
         m_mouldItem->setText(0, Caption(m_mould.Series));

@@ -152,7 +152,6 @@ void SolvingWindow::FormActivate() {
     // The maximum can rise in almost every step; the window is only seen when messages go
     // through, so it is brought up to date just before that.
     hooks.MaxRHRaised = [this] { m_maxRHRaised = true; };
-    hooks.PrintedOut = [this] { m_views.PrintedOut(); };
     ResumingPrompts prompts(m_prompts);
     ResumeEngine();
     m_outcome = RunSimulation(m_s, *m_files, prompts, hooks);

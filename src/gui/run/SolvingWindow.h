@@ -16,7 +16,6 @@ struct SolvingViews {
     std::function<void()> FreshStart = [] {};     // close the max-RH window
     std::function<void()> MaxRHRaised = [] {};    // show and update the max-RH window
     std::function<void()> StoppedAtRH100 = [] {}; // say so in the max-RH window
-    std::function<void()> PrintedOut = [] {};     // files written beside the result files
 };
 
 class SolvingWindow : public QDialog {

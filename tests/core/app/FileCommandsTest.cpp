@@ -16,7 +16,7 @@ struct FileCommandsTest : ::testing::Test {
     FileCommandsTest() : s(KeltraRules()), saved(std::filesystem::current_path()) {
         dir.Write("CANADA.CLI", "1\r\n0 0 20 0 0 0.004 0.008 0\r\n");
         s.State.ProgramDirectory = dir.Path().string() + "/";
-        s.State.WorkingFolder = s.State.ProgramDirectory;
+        s.State.InputFolder = s.State.OutputFolder = s.State.ProgramDirectory;
         SetDefaults(s.Input, s.State, s.Rules);
         views.ResetViews = [this] { ++viewResets; };
         views.HideViewers = [this] { ++viewerHides; };
@@ -86,7 +86,7 @@ TEST_F(FileCommandsTest, ChangeOutputNameKeepsSavedStateAndMovesTheWorkingFolder
     EXPECT_EQ(s.Input.OutputName, "WALL1");
     EXPECT_TRUE(s.State.DataSaved);
     EXPECT_FALSE(s.State.RestartPending);
-    EXPECT_EQ(s.State.WorkingFolder, dir.Path().string() + "/res/");
+    EXPECT_EQ(s.State.OutputFolder, dir.Path().string() + "/res/");
     EXPECT_EQ(std::filesystem::current_path(), saved) << "the process's working directory stays";
     ASSERT_EQ(prompts.Dialogs.size(), 1u);
     EXPECT_EQ(prompts.Dialogs[0].FileName, "DEFAULT");
@@ -193,7 +193,7 @@ TEST_F(FileCommandsTest, OpenReadsTheFileAndResetsTheRun) {
     EXPECT_EQ(s.State.CurrentFileName, path);
     EXPECT_EQ(MainWindowTitle(s), " Keltra - WALL.DAT  ");
     EXPECT_EQ(viewResets, 1);
-    EXPECT_EQ(s.State.WorkingFolder, dir.Path().string() + "/cases/");
+    EXPECT_EQ(s.State.OutputFolder, dir.Path().string() + "/cases/");
     EXPECT_EQ(std::filesystem::current_path(), saved) << "the process's working directory stays";
 }
 

@@ -115,7 +115,8 @@ TEST(PrepareRun, OutputFilesThatAreInputFilesRefuseTheRun) {
     fs::create_hard_link(folder / MaterialListFileName, folder / "out" / "WALL.BND");
     p.s.Input.OutputName = "WALL";
     const std::string out = p.dir.File("out/../out/");
-    EXPECT_FALSE(PrepareRun(p.s, p.prompts, {}, out));
+    p.s.State.OutputFolder = out;
+    EXPECT_FALSE(PrepareRun(p.s, p.prompts));
     EXPECT_TRUE(p.s.State.RunInputError);
     EXPECT_EQ(
         p.prompts.Texts(),
@@ -132,7 +133,7 @@ TEST(PrepareRun, OutputFilesThatAreInputFilesRefuseTheRun) {
     // Other output names, or the working directory, are free.
     p.prompts = ScriptedPrompts{};
     p.s.Input.OutputName = "OTHER";
-    EXPECT_TRUE(PrepareRun(p.s, p.prompts, {}, out));
+    EXPECT_TRUE(PrepareRun(p.s, p.prompts));
     EXPECT_TRUE(p.prompts.Messages.empty());
 }
 

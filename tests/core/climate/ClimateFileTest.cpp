@@ -130,10 +130,10 @@ TEST(ClimateFile, LoadFromTheProgramDirectory) {
     SessionCase classic(OstrumRules());
     classic.s.Input.ClimateFileName = "MISSING.CLI";
     // The classic edition looks in the session's working folder and names the bare file.
-    classic.s.State.WorkingFolder = classic.dir.Path().string() + "/work/";
+    classic.s.State.InputFolder = classic.s.State.OutputFolder = classic.dir.Path().string() + "/work/";
     EXPECT_EQ(
         ClimateFilePath(LocateClimateFile(classic.s.Rules, classic.s.State, classic.s.Input.ClimateFileName)),
-        classic.s.State.WorkingFolder + "MISSING.CLI");
+        classic.s.State.InputFolder + "MISSING.CLI");
     EXPECT_EQ(ClimateMissingMessage(
                   LocateClimateFile(classic.s.Rules, classic.s.State, classic.s.Input.ClimateFileName)),
               "Climate file MISSING.CLI does not exist!");

@@ -16,24 +16,19 @@
 namespace {
 
 // The default case under the constant climate, a print-out every day for ten days, into `dir`;
-// with `csv` the profiles are written beside the six files from the print-out hook.
-void RunDefault(const TempDir& dir, ProfileCsvFile* csv) {
+// with `csv` the profiles are written with the six files as one set.
+void RunDefault(const TempDir& dir, bool csv) {
     Session s(KeltraRules());
     LoadDefaultCase(s);
     s.Input.Stoptime = 864000;
     s.Input.Printinterval = 86400;
     ScriptedPrompts prompts;
     OutputFiles files;
-    files.Assign(dir.Path().string() + "/", s.Input.OutputName);
-    RunHooks hooks;
-    if (csv) {
-        ASSERT_TRUE(csv->Open(dir.File("PROFILES.csv"), true));
-        hooks.PrintedOut = [&] { csv->WritePrintOut(s.Rules, s.Solver, s.State.SimulationTime); };
-    }
+    files.Assign(dir.Path().string() + "/", s.Input.OutputName, csv ? dir.File("PROFILES.csv") : "");
     s.Run.RunActive = true;
-    ASSERT_EQ(RunSimulation(s, files, prompts, hooks), RunOutcome::Completed);
+    ASSERT_EQ(RunSimulation(s, files, prompts, RunHooks{}), RunOutcome::Completed);
     files.Close();
-    if (csv) csv->Close();
+    EXPECT_FALSE(files.WriteFailed());
 }
 
 std::vector<std::string> Split(std::string_view line) {
@@ -61,9 +56,8 @@ TEST(ProfileCsv, RowsOfTheInitialState) {
 // six result files byte for byte those of a run without the profiles.
 TEST(ProfileCsv, FollowsThePrintOutsAndLeavesTheResultFilesAlone) {
     TempDir plain, with;
-    RunDefault(plain, nullptr);
-    ProfileCsvFile csv;
-    RunDefault(with, &csv);
+    RunDefault(plain, false);
+    RunDefault(with, true);
     for (int k = 0; k < OutputFileCount; ++k) {
         const std::string name = std::string("DEFAULT") + OutputExtension(static_cast<OutputKind>(k));
         EXPECT_EQ(plain.Read(name), with.Read(name)) << name;
@@ -88,16 +82,22 @@ TEST(ProfileCsv, FollowsThePrintOutsAndLeavesTheResultFilesAlone) {
 
 TEST(ProfileCsv, AContinuedRunAppendsWithoutASecondHeader) {
     TempDir dir;
-    ProfileCsvFile csv;
-    ASSERT_TRUE(csv.Open(dir.File("P.csv"), false)); // missing: created with its header
-    csv.Close();
-    ASSERT_TRUE(csv.Open(dir.File("P.csv"), false));
-    csv.Close();
+    OutputFiles files;
+    files.Assign(dir.Path().string() + "/", "W", dir.File("P.csv"));
+    ASSERT_FALSE(files.OpenForAppend()); // missing: created with its header
+    files.Close();
+    ASSERT_FALSE(files.OpenForAppend());
+    files.Close();
     EXPECT_EQ(dir.Read("P.csv"), std::string(ProfileCsvHeader) + "\r\n");
-    ASSERT_TRUE(csv.Open(dir.File("P.csv"), true));
-    csv.Close();
+    ASSERT_FALSE(files.Create());
+    files.Close();
     EXPECT_EQ(dir.Read("P.csv"), std::string(ProfileCsvHeader) + "\r\n");
-    EXPECT_FALSE(csv.Open(dir.File("no/such/folder/P.csv"), true));
+    EXPECT_FALSE(files.WriteFailed());
+    files.Assign(dir.Path().string() + "/", "W", dir.File("no/such/folder/P.csv"));
+    const auto failed = files.Create();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->Path, dir.File("no/such/folder/P.csv"));
+    EXPECT_EQ(failed->Reason, "No such file or directory");
 }
 
 TEST(ProfileCsv, ReadsOneCellByNumberOrPosition) {

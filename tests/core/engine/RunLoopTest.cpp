@@ -298,7 +298,8 @@ TEST(RunSimulation, OutputFileThatCannotBeCreated) {
     ASSERT_EQ(r.Go(), RunOutcome::OutputFilesFailed);
     ASSERT_EQ(r.prompts.Messages.size(), 1u);
     EXPECT_EQ(r.prompts.Messages[0].Text,
-              "Output file " + r.dir.File("DEFAULT.TE2") + " cannot be created. The run does not start.");
+              "Output file " + r.dir.File("DEFAULT.TE2") +
+                  " cannot be created: it is a folder, not a file. The run does not start.");
     EXPECT_EQ(r.prompts.Messages[0].Kind, MsgKind::Warning);
     EXPECT_TRUE(r.s.State.RestartPending);
     EXPECT_EQ(r.s.Solver.StepCount, 0);

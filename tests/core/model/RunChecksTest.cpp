@@ -192,7 +192,13 @@ TEST(RunChecks, ValuesWithoutAStableTimeStep) {
         {"no conductivity", [](TInputData& in) { in.Layer[1].Lambda = 0; },
          "Layer 1: the thermal conductivity Lambda must be greater than 0."},
         {"no capacity", [](TInputData& in) { in.Layer[1].Capacity = 0; },
-         "Layer 1: the heat capacity Capacity must be greater than 0."},
+         "Layer 1: the heat capacity Capacity must be at least 1000 J/(m³K) (still air holds about 1200)."},
+        // Capacities this small passed as positive, and the clock never advanced.
+        {"tiny capacity", [](TInputData& in) { in.Layer[1].Capacity = 1e-3; },
+         "Layer 1: the heat capacity Capacity must be at least 1000 J/(m³K) (still air holds about 1200)."},
+        {"denormal capacity", [](TInputData& in) { in.Layer[1].Capacity = 1e-320; },
+         "Layer 1: the heat capacity Capacity must be at least 1000 J/(m³K) (still air holds about 1200)."},
+        {"still air", [](TInputData& in) { in.Layer[1].Capacity = 1000; }, nullptr},
         {"hot start", [](TInputData& in) { in.Layer[1].Tstart = 1e38; },
          "Layer 1: the initial temperature Tstart must lie between -100 and 100 °C."},
         {"cold start at the edge", [](TInputData& in) { in.Layer[1].Tstart = -100; }, nullptr},
@@ -208,6 +214,11 @@ TEST(RunChecks, ValuesWithoutAStableTimeStep) {
         {"W2 equal to W1", [](TInputData& in) { in.Layer[1].W2 = in.Layer[1].W1; },
          "Layer 1: W2 must be greater than W1."},
         {"negative start moisture", [](TInputData& in) { in.Layer[1].Wstart = -0.1; },
+         "Layer 1: the initial moisture content Wstart must not be negative."},
+        {"flooded start", [](TInputData& in) { in.Layer[1].Wstart = 1e30; },
+         "Layer 1: the initial moisture content Wstart must be at most 1000 kg/m³ (a material holds at most "
+         "its volume of water)."},
+        {"no number start", [](TInputData& in) { in.Layer[1].Wstart = std::nan(""); },
          "Layer 1: the initial moisture content Wstart must not be negative."},
         {"outdoor film thickness", [](TInputData& in) { in.FilmThicknessOut = 0; },
          "Outdoor surface film: the thickness must be greater than 0."},
@@ -229,7 +240,8 @@ TEST(RunChecks, ValuesWithoutAStableTimeStep) {
     CheckCase c;
     c.s.Input.NumLayers = 2;
     c.s.Input.Layer[2].Capacity = nan;
-    EXPECT_EQ(c.Check(), Texts{"Layer 2: the heat capacity Capacity must be greater than 0."});
+    EXPECT_EQ(c.Check(), Texts{"Layer 2: the heat capacity Capacity must be at least 1000 J/(m³K) (still air "
+                               "holds about 1200)."});
 }
 
 TEST(RunChecks, ClimateValuesOutsideThePhysicalRange) {

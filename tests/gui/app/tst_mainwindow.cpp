@@ -198,13 +198,13 @@ void TestMainWindow::titleAndCaptionsFollowTheCommands() {
     QCOMPARE(f.Outputfilename1->text(), QStringLiteral("Change output file - [ROOF]"));
     QVERIFY(f.Useannualcyclicclimate1->isChecked());
     // Results now land beside the data file; the process's working directory stays.
-    QCOMPARE(app.s.State.WorkingFolder, (app.dir.Path() / "cases").string() + "/");
+    QCOMPARE(app.s.State.OutputFolder, (app.dir.Path() / "cases").string() + "/");
     QCOMPARE(QDir::currentPath(), QString::fromStdString(app.dir.Path().string()));
 
     app.prompts.Files.push_back(app.dir.File("out/wall1.moi"));
     f.Outputfilename1->trigger();
     QCOMPARE(f.Outputfilename1->text(), QStringLiteral("Change output file - [WALL1]"));
-    QCOMPARE(app.s.State.WorkingFolder, (app.dir.Path() / "out").string() + "/");
+    QCOMPARE(app.s.State.OutputFolder, (app.dir.Path() / "out").string() + "/");
     QVERIFY(app.s.State.DataSaved);
 
     f.New1->trigger();
@@ -444,7 +444,7 @@ void TestMainWindow::cellProfilesAndTheResultsChart() {
     std::filesystem::copy_file(app.dir.Path() / "CANADA.CLI", out / "CANADA.CLI");
     app.prompts.Files.push_back((out / "DEFAULT.MOI").string());
     f.Outputfilename1->trigger();
-    QCOMPARE(app.s.State.WorkingFolder, out.string() + "/");
+    QCOMPARE(app.s.State.OutputFolder, out.string() + "/");
 
     f.Writecellprofiles1->trigger();
     f.Solve2->trigger();

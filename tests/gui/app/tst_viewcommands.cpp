@@ -89,7 +89,7 @@ void TestViewCommands::outputViewsBeforeAndAfterARun() {
         QVERIFY(r.item->isEnabled());
         r.item->trigger();
         QVERIFY(!viewer.isVisible());
-        QCOMPARE(app.prompts.Texts().back(), "Could not open the file " + app.s.State.WorkingFolder + r.name +
+        QCOMPARE(app.prompts.Texts().back(), "Could not open the file " + app.s.State.OutputFolder + r.name +
                                                  ": No such file or directory");
     }
     app.prompts.Messages.clear();

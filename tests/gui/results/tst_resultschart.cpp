@@ -25,7 +25,7 @@ namespace {
 
 // The session's working folder: `dir`, not the process's working directory.
 void UseFolder(Session& s, const TempDir& dir) {
-    s.State.WorkingFolder = dir.Path().string() + "/";
+    s.State.InputFolder = s.State.OutputFolder = dir.Path().string() + "/";
 }
 
 // The default case (70 days, a print-out every 7 days) run in the working folder `dir`, with
@@ -35,13 +35,10 @@ void RunDefaultCase(Session& s, const TempDir& dir) {
     UseFolder(s, dir);
     ScriptedPrompts prompts;
     OutputFiles files;
-    files.Assign(s.State.WorkingFolder, s.Input.OutputName);
-    ProfileCsvFile csv;
-    QVERIFY(csv.Open(ProfileCsvPath(s.State.WorkingFolder, s.Input.OutputName), true));
-    RunHooks hooks;
-    hooks.PrintedOut = [&] { csv.WritePrintOut(s.Rules, s.Solver, s.State.SimulationTime); };
+    files.Assign(s.State.OutputFolder, s.Input.OutputName,
+                 ProfileCsvPath(s.State.OutputFolder, s.Input.OutputName));
     s.Run.RunActive = true;
-    QCOMPARE(RunSimulation(s, files, prompts, hooks), RunOutcome::Completed);
+    QCOMPARE(RunSimulation(s, files, prompts, RunHooks{}), RunOutcome::Completed);
 }
 
 QList<QLineSeries*> Lines(const ResultsChartWindow& w) {
@@ -168,7 +165,7 @@ void TestResultsChart::mouldIndexAtAChosenCell() {
     QVERIFY(w.ProblemText->text().contains(QString::fromUtf8(CoarseIntervalWarning)));
 
     // Without the profiles the cell's layer RH stands in.
-    std::filesystem::remove(ProfileCsvPath(s.State.WorkingFolder, s.Input.OutputName));
+    std::filesystem::remove(ProfileCsvPath(s.State.OutputFolder, s.Input.OutputName));
     w.reload();
     QVERIFY(w.Mould().FromLayerRH);
     QCOMPARE(Lines(w).size(), 1);

@@ -26,7 +26,7 @@ struct Viewer {
     TempDir dir;
     ProgramState state = [this] {
         ProgramState st;
-        st.ProgramDirectory = st.WorkingFolder = dir.Path().string() + "/";
+        st.ProgramDirectory = st.InputFolder = st.OutputFolder = dir.Path().string() + "/";
         return st;
     }();
     ScriptedPrompts prompts;

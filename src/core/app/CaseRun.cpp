@@ -1,0 +1,223 @@
+#include "core/app/CaseRun.h"
+
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include "core/app/FileCommands.h"
+#include "core/model/Defaults.h"
+#include "core/session/SafeSave.h"
+#include "core/text/CsvFields.h"
+#include "core/text/NumberText.h"
+
+namespace {
+
+// Passes every message on and keeps the last one: the reason of a refusal or a stop.
+class RecordingPrompts : public UserPrompts {
+public:
+    explicit RecordingPrompts(UserPrompts& inner) : m_inner(inner) {}
+    Answer Show(MsgKind kind, const std::string& text, MsgButtons buttons) override {
+        Last = text;
+        return m_inner.Show(kind, text, buttons);
+    }
+    std::optional<std::string> ChooseFile(const FileDialogOptions& options) override {
+        return m_inner.ChooseFile(options);
+    }
+    std::string Last;
+
+private:
+    UserPrompts& m_inner;
+};
+
+template <class T> std::string Shortest(T value) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+CaseFileSet FilesOf(const CaseRequest& r) {
+    CaseFileSet files;
+    if (!r.ProfilesFile.empty()) files.ExtraOutputs.push_back({"the profile file", r.ProfilesFile});
+    if (!r.RecordFile.empty()) files.ExtraOutputs.push_back({"the result row file", r.RecordFile});
+    files.ExtraInputs = r.OtherInputs;
+    return files;
+}
+
+// Width-weighted mean moisture content of each layer's cells; nothing for a layer without cells.
+std::vector<std::optional<double>> LayerMoisture(const Session& s) {
+    std::vector<std::optional<double>> w;
+    const TSolverState& st = s.Solver;
+    for (int j = 1; j <= s.Input.NumLayers && j <= MaxLayers; ++j) {
+        double width = 0, mass = 0;
+        for (int i = st.LastCell[std::size_t(j - 1)] + 1; i <= st.LastCell[std::size_t(j)]; ++i) {
+            width += st.CellWidth[std::size_t(i)];
+            mass += st.CellWidth[std::size_t(i)] * st.MoistureContent[std::size_t(i)];
+        }
+        w.push_back(width > 0 ? std::optional<double>(mass / width) : std::nullopt);
+    }
+    return w;
+}
+
+RunOutcome RunOpenedFiles(Session& s, OutputFiles& files, UserPrompts& prompts, const CaseViews& views) {
+    if (views.BeforeRun) views.BeforeRun();
+    RunOutcome outcome;
+    if (views.Host) {
+        outcome = views.Host(files);
+    } else {
+        RunHooks hooks = views.Hooks;
+        bool told = false;
+        if (views.ClimateRanOutOnce)
+            hooks.ClimateDataRanOut = [&](std::int32_t, double simulationTime) {
+                if (told) return;
+                told = true;
+                const float end = s.Climate.Count > 0 ? s.Climate.Time[std::size_t(s.Climate.Count)] : 0.0f;
+                prompts.Show(MsgKind::Warning,
+                             "The climate data ran out at simulation time " +
+                                 FormatFixed(simulationTime, 0, 0) + " s (the climate file ends at " +
+                                 FormatFixed(end, 0, 0) +
+                                 " s); the run goes on with the last climate values.",
+                             MsgButtons::Ok);
+            };
+        s.Run.StopRequested = false;
+        s.Run.RunActive = true;
+        outcome = RunSimulation(s, files, prompts, hooks);
+    }
+    if (views.AfterRun) views.AfterRun();
+    files.Close();
+    // Buffered lines are written out on closing; a full disk often shows only here.
+    if (outcome != RunOutcome::OutputFilesFailed && files.WriteFailed()) {
+        const auto failure = *files.WriteFailure();
+        prompts.Show(MsgKind::Warning, OutputWriteFailedMessage(failure.Path, failure.Reason),
+                     MsgButtons::Ok);
+        outcome = RunOutcome::OutputFilesFailed;
+    }
+    return outcome;
+}
+
+} // namespace
+
+bool OpenCase(Session& s, const std::string& path, UserPrompts& prompts) {
+    std::error_code ec; // the open dialog offers existing files only
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        prompts.Show(MsgKind::Warning, "The data file " + path + " could not be opened.", MsgButtons::Ok);
+        return false;
+    }
+    SetDefaults(s.Input, s.State, s.Rules);
+    return OpenDataFileAt(s, path, prompts);
+}
+
+OutcomeInfo DescribeOutcome(RunOutcome outcome) {
+    switch (outcome) {
+    case RunOutcome::Completed:
+        return {"completed", "done", 0};
+    case RunOutcome::StoppedAtRH100: // only when asked for: what the user wanted
+        return {"stopped", "stopped at RH 100 %", 0};
+    case RunOutcome::StoppedByUser:
+        return {"stopped", "stopped by Ctrl-C or a stop signal", ExitInterrupted};
+    case RunOutcome::PrintIntervalTooShort:
+        return {"stopped", "stopped, print interval too short", 3};
+    case RunOutcome::ClimateDataRanOut:
+        return {"completed", "done, but the climate data ran out", 4};
+    case RunOutcome::OutputFilesFailed:
+        return {"stopped", "output files could not be written", ExitFailure};
+    case RunOutcome::CalculationUnstable:
+        return {"stopped", "stopped, calculation unstable", 5};
+    }
+    return {"stopped", "", ExitFailure};
+}
+
+bool PrepareCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const CaseViews& views) {
+    if (!r.DataFile.empty()) {
+        // A case of its own: its inputs come from the input folder, nothing is shown meanwhile.
+        s.State.ProgramDirectory = r.InputFolder;
+        s.State.InputFolder = r.InputFolder;
+        if (!OpenCase(s, r.DataFile, prompts)) return false;
+        s.State.ShowGraphics = false;
+    }
+    s.State.InputFolder = r.InputFolder;
+    s.State.OutputFolder = r.OutputFolder;
+    s.State.StopAtRH100 = r.StopAtRH100;
+    return PrepareRun(s, prompts, views.ClimateStatus, FilesOf(r));
+}
+
+CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const CaseViews& views) {
+    const auto started = std::chrono::steady_clock::now();
+    RecordingPrompts prompts(inner);
+    CaseResult result;
+    if (PrepareCase(s, r, prompts, views)) {
+        std::error_code ec;
+        if (!r.OutputFolder.empty()) std::filesystem::create_directories(r.OutputFolder, ec);
+        OutputFiles files;
+        files.Assign(r.OutputFolder, s.Input.OutputName, r.ProfilesFile);
+        const std::string before = prompts.Last;
+        result.Outcome = RunOpenedFiles(s, files, prompts, views);
+        const std::string shown = prompts.Last != before ? prompts.Last : "";
+        switch (*result.Outcome) {
+        case RunOutcome::Completed:
+            break;
+        case RunOutcome::PrintIntervalTooShort:
+            result.Reason = PrintIntervalTooShortMessage;
+            break;
+        case RunOutcome::OutputFilesFailed:
+        case RunOutcome::CalculationUnstable:
+        case RunOutcome::ClimateDataRanOut:
+            result.Reason = shown.empty() ? DescribeOutcome(*result.Outcome).Text : shown;
+            break;
+        default:
+            result.Reason = DescribeOutcome(*result.Outcome).Text;
+        }
+        result.Steps = s.Solver.StepCount;
+        result.SimulatedTime = s.State.SimulationTime - s.Input.Starttime;
+        result.MaxRH = s.MaxRH.MaxRH;
+        result.MaxRHTime = s.MaxRH.MaxRHTime;
+        result.MaxRHPosition = s.MaxRH.MaxRHPosition;
+        result.MaxRHLayer = s.MaxRH.MaxRHLayer;
+        result.LayerMoisture = LayerMoisture(s);
+    } else {
+        result.Reason = prompts.Last;
+    }
+    result.WallTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    // The row goes out whatever the outcome, but never over an input of the case.
+    if (!r.RecordFile.empty()) {
+        std::vector<CaseFile> inputs = CaseInputs(s, r.OtherInputs);
+        if (!r.DataFile.empty()) inputs.push_back({"the data file", r.DataFile});
+        const SaveResult saved = IsOneOf(r.RecordFile, inputs)
+                                     ? SaveResult{false, "it is an input of the case"}
+                                     : SaveFileSafely(r.RecordFile, CaseResultTable(result));
+        if (!saved.Saved) {
+            prompts.Show(MsgKind::Warning,
+                         "The result row file " + r.RecordFile + " could not be written: " + saved.Reason +
+                             ".",
+                         MsgButtons::Ok);
+            if (result.Outcome) result.Outcome = RunOutcome::OutputFilesFailed;
+        }
+    }
+    return result;
+}
+
+bool Succeeded(const CaseResult& r) {
+    return r.Outcome == RunOutcome::Completed;
+}
+
+std::string CaseResultTable(const CaseResult& r) {
+    std::vector<std::string> names = {"outcome",           "reason",      "steps",
+                                      "simulated_time_s",  "max_rh",      "max_rh_time_s",
+                                      "max_rh_position_m", "max_rh_layer"};
+    std::vector<std::string> values = {r.Outcome ? DescribeOutcome(*r.Outcome).Word : "refused", r.Reason};
+    if (r.Outcome) {
+        values.insert(values.end(),
+                      {std::to_string(r.Steps), Shortest(r.SimulatedTime), Shortest(r.MaxRH),
+                       Shortest(r.MaxRHTime), Shortest(r.MaxRHPosition), std::to_string(r.MaxRHLayer)});
+    } else {
+        values.resize(names.size());
+    }
+    for (std::size_t j = 0; j < r.LayerMoisture.size(); ++j) {
+        names.push_back("w_layer" + std::to_string(j + 1) + "_kg_m3");
+        values.push_back(r.LayerMoisture[j] ? Shortest(*r.LayerMoisture[j]) : "");
+    }
+    names.push_back("wall_time_s");
+    values.push_back(FormatFixed(r.WallTime, 0, 3));
+    return CsvLine(names) + CsvLine(values);
+}
