@@ -47,8 +47,8 @@ QString FilterText(const std::pair<std::string, std::string>& filter) {
 } // namespace
 
 Answer QtUserPrompts::Show(MsgKind kind, const std::string& text, MsgButtons buttons) {
-    QMessageBox box(IconOf(kind), QStringLiteral("Keltra"), QString::fromStdString(WithControlCharsEscaped(text)), ButtonsOf(buttons),
-                    m_parent);
+    QMessageBox box(IconOf(kind), QStringLiteral("Keltra"),
+                    QString::fromStdString(WithControlCharsEscaped(text)), ButtonsOf(buttons), m_parent);
     // Escape and the close box answer Cancel where it is offered; an OK box only has OK.
     if (buttons == MsgButtons::YesNoCancel || buttons == MsgButtons::YesCancel)
         box.setEscapeButton(QMessageBox::Cancel);
