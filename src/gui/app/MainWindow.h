@@ -4,9 +4,9 @@
 #include <QMainWindow>
 
 #include "core/app/FileCommands.h"
+#include "core/app/ResultsChartData.h"
 #include "core/app/ViewerFiles.h"
 #include "core/engine/OutputFiles.h"
-#include "core/app/ResultsChartData.h"
 #include "gui/app/MainWindowEdition.h"
 
 struct Session;
