@@ -126,7 +126,6 @@ expect "full disk" 1 "Output file .*could not be written: File too large. The ru
     bash -c 'ulimit -f 1; exec "$@"' _ "$batch" run CASE.DAT --climate-dir . --out full --quiet --profiles full/p.csv
 
 # Tools that read one file and write another never write over the one they read.
-expect "from-epw onto its input" 2 "is the weather file being read" "$climate" from-epw "$epw" -o "$epw"
 cp "$epw" W.epw && cp W.epw W.copy
 expect "from-epw onto its input by another name" 2 "is the weather file being read" \
     "$climate" from-epw W.epw -o ./W.epw

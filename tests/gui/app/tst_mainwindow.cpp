@@ -620,7 +620,8 @@ void TestMainWindow::outputFileMessageNamesTheFullPath() {
     f.solveA->trigger();
     const std::string folder = std::filesystem::current_path().string();
     QCOMPARE(app.prompts.Texts().back(),
-             "Output file " + folder + "/DEFAULT.TE2 cannot be created. The run does not start.");
+             "Output file " + folder +
+                 "/DEFAULT.TE2 cannot be created: it is a folder, not a file. The run does not start.");
     QCOMPARE(doneAtMessage, QStringLiteral("0 %"));
     QCOMPARE(iterAtMessage, QStringLiteral("0"));
 }
