@@ -183,6 +183,7 @@ for _ in $(seq 1 50); do [ -e busy/.sweep.lock ] && break; sleep 0.1; done
 expect "two sweeps into one folder" 2 "another sweep is running into" \
     "$batch" sweep CASE.DAT table.csv --out busy --climate-dir . --quiet
 # SIGTERM ends the sweep's running case after its step; the summary marks it, exit 143.
+for _ in $(seq 1 100); do [ -s busy/long/long.TE2 ] && break; sleep 0.1; done
 kill -TERM "$first"
 got=0 && wait "$first" || got=$?
 [ "$got" -eq 143 ] || fail "SIGTERM to a sweep: exit status $got, expected 143"
@@ -202,8 +203,11 @@ for sig in TERM HUP INT; do
     for f in sig-$sig/*; do
         tail -c 2 "$f" | od -An -c | grep -q '\\r *\\n' || fail "SIG$sig: $f does not end on a whole line"
     done
-    n_moi=$(grep -c . "sig-$sig/DAYS.MOI"); n_bnd=$(grep -c . "sig-$sig/DAYS.BND")
-    [ "$n_moi" -eq "$n_bnd" ] || fail "SIG$sig: MOI and BND end at different print-outs"
+    # MOI has a title line, RH and BND have none.
+    n_moi=$(($(wc -l < "sig-$sig/DAYS.MOI") - 1)) n_rh=$(wc -l < "sig-$sig/DAYS.RH")
+    n_bnd=$(wc -l < "sig-$sig/DAYS.BND")
+    [ "$n_moi" -eq "$n_bnd" ] && [ "$n_rh" -eq "$n_bnd" ] && [ "$n_bnd" -gt 0 ] ||
+        fail "SIG$sig: the files end at different print-outs"
 done
 
 ls -a | grep -q -e '\.saving' -e '\.ksave' -e '\.part' && fail "temporary files were left behind"

@@ -161,8 +161,8 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
     for (PlannedCase& c : plan->Cases) {
         if (!c.Problem.empty()) continue;
         const std::string folder = dir + c.Name + "/";
-        fs::create_directory(folder, ec);
-        const auto status = fs::symlink_status(folder, ec);
+        fs::create_directory(dir + c.Name, ec);
+        const auto status = fs::symlink_status(dir + c.Name, ec); // the entry itself, not where it leads
         if (!fs::is_directory(status) || fs::is_symlink(status)) {
             c.Problem = "the case folder " + folder + " is not a folder of its own inside " + dir;
             continue;
