@@ -98,6 +98,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void startUpState();
+    void startsInAFolderThatWasDeleted();
     void titleAndCaptionsFollowTheCommands();
     void questionsOfTheFileCommands_data();
     void questionsOfTheFileCommands();
@@ -600,6 +601,24 @@ void TestMainWindow::pictureShowsTheCase() {
     f.New1->trigger();
     QCOMPARE(app.s.Input.Layer[1].Length, 0.1);
     QCOMPARE(f.picture->grab().toImage(), defaults);
+}
+
+// Started in a folder deleted meanwhile, the program works in the home folder instead of
+// aborting.
+void TestMainWindow::startsInAFolderThatWasDeleted() {
+    const QString saved = QDir::currentPath();
+    {
+        TempDir gone;
+        QDir::setCurrent(QString::fromStdString(gone.Path().string()));
+    }
+    Session s(KeltraRules());
+    ScriptedPrompts prompts;
+    {
+        MainWindow form(s, prompts);
+        QCOMPARE(s.State.OutputFolder, QDir::homePath().toStdString() + "/");
+        QCOMPARE(s.State.InputFolder, s.State.OutputFolder);
+    }
+    QDir::setCurrent(saved);
 }
 
 void TestMainWindow::outputFileMessageNamesTheFullPath() {
