@@ -16,13 +16,16 @@
 #include "core/app/CaseRunner.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
+#include "core/text/LineReader.h"
 #include "core/text/NumberText.h"
+#include "core/text/PrintableText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* ResultFile = "result.csv";
+constexpr std::size_t ResultFileBytes = 1 << 16; // a case's result.csv: a header and one row
 
 // Keeps the messages of a case; questions get the batch answers (No, Cancel).
 class QuietPrompts : public UserPrompts {
@@ -36,19 +39,6 @@ public:
     std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
     std::vector<std::string> Texts;
 };
-
-std::optional<std::string> ReadTextFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return std::nullopt;
-    std::string text;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        text.append(buf, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok ? std::optional<std::string>(text) : std::nullopt;
-}
 
 std::string Folder(const std::string& path) {
     std::string p = path;
@@ -103,12 +93,15 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
             report.Error += ": " + t;
         return report;
     }
-    const auto table = ReadTextFile(o.TableFile);
+    std::string reason;
+    auto table = LineReader::Open(o.TableFile, reason);
     if (!table) {
-        report.Error = "the parameter table " + o.TableFile + " cannot be read";
+        report.Error = "the parameter table " + WithControlCharsEscaped(o.TableFile) + " cannot be read (" +
+                       reason + ")";
         return report;
     }
     auto plan = PlanSweep(templ.Input, rules, *table, report.Error);
+    table.reset();
     if (!plan) return report;
 
     const std::string dir = Folder(fs::absolute(o.OutDir).lexically_normal().string());
@@ -124,7 +117,8 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
         const std::string folder = dir + c.Name + "/";
         fs::create_directories(folder, ec);
         fs::remove(folder + ResultFile, ec);
-        if (!WriteInputDataFile(c.Input, rules, folder + c.Name + ".DAT").Saved)
+        if (!WriteInputDataFile(CaseInput(templ.Input, rules, *plan, c), rules, folder + c.Name + ".DAT")
+                 .Saved)
             c.Problem = "the data file " + folder + c.Name + ".DAT cannot be written";
     }
     std::vector<std::string> header = {"row", "name"};
@@ -201,14 +195,22 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
 SweepReport SummarizeSweep(const std::string& dirPath) {
     SweepReport report;
     const std::string dir = Folder(dirPath);
-    const auto listing = ReadTextFile(dir + "sweep.csv");
+    const std::string shownDir = WithControlCharsEscaped(dir);
+    std::string reason;
+    auto listing = LineReader::Open(dir + "sweep.csv", reason);
     if (!listing) {
-        report.Error = "the folder " + dir + " holds no sweep (sweep.csv is missing)";
+        std::error_code ec;
+        report.Error = fs::exists(fs::symlink_status(dir + "sweep.csv", ec))
+                           ? shownDir + "sweep.csv cannot be read (" + reason + ")"
+                           : "the folder " + shownDir + " holds no sweep (sweep.csv is missing)";
         return report;
     }
-    const CsvTable cases = ParseCsv(*listing);
-    if (!cases.Error.empty() || cases.Rows.empty() || cases.Rows.front().Cells.size() < 3) {
-        report.Error = dir + "sweep.csv is damaged";
+    // The listing holds the parameter table's values and a little more for each case.
+    const CsvTable cases = ReadCsvTable(*listing, 2 * MaxSweepTableBytes);
+    listing.reset();
+    if (!cases.Error.empty() || cases.Rows.empty() || cases.Rows.front().Cells.size() < 3 ||
+        cases.Rows.size() > MaxSweepCases + 1) {
+        report.Error = shownDir + "sweep.csv is damaged" + (cases.Error.empty() ? "" : ": " + cases.Error);
         return report;
     }
     const std::vector<std::string>& head = cases.Rows.front().Cells;
@@ -221,18 +223,28 @@ SweepReport SummarizeSweep(const std::string& dirPath) {
         const std::vector<std::string>& row = cases.Rows[r].Cells;
         std::vector<std::pair<std::string, std::string>> fields;
         if (row.size() != head.size()) {
-            report.Error = dir + "sweep.csv is damaged";
+            report.Error = shownDir + "sweep.csv is damaged";
             return report;
         }
+        // A hand-edited listing must not lead outside DIR: a case is a plain folder name in it.
+        if (const auto problem = CaseNameProblem(row[1])) {
+            report.Error = shownDir + "sweep.csv line " + std::to_string(cases.Rows[r].Line) + ": " +
+                           WithControlCharsEscaped(*problem);
+            return report;
+        }
+        const std::string resultPath = dir + row[1] + "/" + ResultFile;
+        std::error_code ec;
         if (!row[problemColumn].empty()) {
             fields = {{"outcome", "refused"}, {"reason", row[problemColumn]}};
-        } else if (const auto text = ReadTextFile(dir + row[1] + "/" + ResultFile)) {
-            const CsvTable t = ParseCsv(*text);
+        } else if (auto result = LineReader::Open(resultPath, reason)) {
+            const CsvTable t = ReadCsvTable(*result, ResultFileBytes);
             if (t.Error.empty() && t.Rows.size() == 2 && t.Rows[0].Cells.size() == t.Rows[1].Cells.size())
                 for (std::size_t c = 0; c < t.Rows[0].Cells.size(); ++c)
                     fields.emplace_back(t.Rows[0].Cells[c], t.Rows[1].Cells[c]);
             else
                 fields = {{"outcome", "not run"}, {"reason", "its result.csv is damaged"}};
+        } else if (fs::exists(fs::symlink_status(resultPath, ec))) {
+            fields = {{"outcome", "not run"}, {"reason", "its result.csv cannot be read (" + reason + ")"}};
         } else {
             fields = {{"outcome", "not run"}, {"reason", "no result: the case has not run or not finished"}};
         }
@@ -240,7 +252,7 @@ SweepReport SummarizeSweep(const std::string& dirPath) {
             if (name.rfind("w_layer", 0) == 0) {
                 std::size_t layer = 0;
                 std::from_chars(name.data() + 7, name.data() + name.size(), layer);
-                layers = std::max(layers, layer);
+                if (layer <= std::size_t(MaxLayers)) layers = std::max(layers, layer);
             }
         results.push_back(std::move(fields));
     }

@@ -7,6 +7,7 @@
 #include "core/engine/ProfileCsv.h"
 #include "core/model/InputData.h"
 #include "core/text/NumberText.h"
+#include "core/text/PrintableText.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ ResultSet LoadResultSet(const std::string& folder, const std::string& outputName
         set.Series.push_back(std::move(s));
     }
     if (estimated)
-        set.Problems.push_back(ResultFilePath(folder, outputName, ".TE2") +
+        set.Problems.push_back(WithControlCharsEscaped(ResultFilePath(folder, outputName, ".TE2")) +
                                " lacks some print-outs: their times are taken from the print interval.");
     return set;
 }
