@@ -91,6 +91,8 @@ ResultSet LoadResultSet(const std::string& folder, const std::string& outputName
                 s.Unit = layout.EachUnit;
             }
             if (s.Unit.empty()) continue; // a column the file should not have
+            s.Time.reserve(t.Rows());
+            s.Values.reserve(t.Rows());
             for (std::size_t r = 0; r < t.Rows(); ++r) {
                 double when = 0;
                 if (!time(t.Print[r], when)) continue;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/model/InputData.h"
 #include "core/text/NumberText.h"
 #include "core/text/PrintableText.h"
 
@@ -199,6 +200,10 @@ OutputTable ReadOutputLines(OutputKind kind, LineReader& lines) {
         if (Trim(line).empty()) continue; // title lines
         std::string why;
         auto row = ParseRow(kind, line, why);
+        if (row && row->Values.size() > std::size_t(MaxCells)) {
+            why = std::to_string(row->Values.size()) + " values, more than a result file has";
+            row.reset();
+        }
         if (row && width != 0 && row->Values.size() != width) {
             why = std::to_string(row->Values.size()) + " values where the file has " + std::to_string(width);
             row.reset();
@@ -208,16 +213,19 @@ OutputTable ReadOutputLines(OutputKind kind, LineReader& lines) {
             continue;
         }
         if (width == 0) width = row->Values.size();
-        if (good++ % t.Stride != 0) continue;
+        const std::size_t index = good++;
+        if (index % t.Stride != 0) continue;
+        // Thinned before the row goes in, so that no column grows beyond the limit.
+        if ((t.Rows() + 1) * width > MaxTableValues) {
+            DropEverySecondRow(t);
+            t.Stride *= 2;
+            if (index % t.Stride != 0) continue;
+        }
         if (t.Columns.empty()) t.Columns.assign(width, {});
         t.Print.push_back(row->Print);
         if (kind == OutputKind::TE2) t.Time.push_back(row->Time);
         for (std::size_t c = 0; c < width; ++c)
             t.Columns[c].push_back(row->Values[c]);
-        if (t.Rows() * width > MaxTableValues) {
-            DropEverySecondRow(t);
-            t.Stride *= 2;
-        }
     }
     if (!lines.Problem().empty()) t.Problems.push_back(lines.Problem());
     if (t.Stride > 1)

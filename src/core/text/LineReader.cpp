@@ -61,6 +61,7 @@ bool LineReader::Next(std::string_view& line) {
         if (m_line.size() + length > m_maxLine) {
             m_problem = At(m_number + 1) + "a line longer than " + std::to_string(m_maxLine) +
                         " characters: the rest of the file is not read";
+            m_tooLong = true;
             m_done = true;
             return false;
         }

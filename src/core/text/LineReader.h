@@ -33,6 +33,8 @@ public:
     std::string_view LineEnd() const { return m_end; }
     // Why reading stopped before the end of the file, as "NAME line 7: ..."; empty otherwise.
     const std::string& Problem() const { return m_problem; }
+    // Whether it stopped at a line over the limit (rather than at a read error).
+    bool TooLong() const { return m_tooLong; }
     // The file's name as messages show it, control characters escaped.
     const std::string& Name() const { return m_name; }
     // "NAME line 7: " for a message about line 7 ("line 7: " when the bytes have no name).
@@ -52,6 +54,7 @@ private:
     std::size_t m_number = 0;
     std::string m_problem;
     bool m_done = false;
+    bool m_tooLong = false;
 };
 
 // "NAME cannot be opened (REASON)." with control characters in the name escaped.

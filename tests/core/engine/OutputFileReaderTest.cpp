@@ -107,6 +107,16 @@ TEST(OutputFileReader, SpoiltFilesAreReadAsFarAsTheyGo) {
          "R.BND line 1: expected pairs of print number and value"},
         {"BND whose print numbers disagree", OutputKind::BND, "1, -1.0000, 2,  20.0000\r\n", 0,
          "R.BND line 1: print numbers differ within the line"},
+        {"a row wider than any result file", OutputKind::MOI,
+         "1" +
+             [] {
+                 std::string values;
+                 for (int i = 0; i < 101; ++i)
+                     values += " 0.5";
+                 return values;
+             }() +
+             "\r\n2 0.5\r\n",
+         1, "R.MOI line 1: 101 values, more than a result file has"},
         {"an empty file", OutputKind::TEM, "", 0, ""},
         {"LF line ends", OutputKind::TEM, "\n1  23.8177   0.0000  23.8177\n", 1, ""},
     };
