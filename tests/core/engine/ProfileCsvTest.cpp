@@ -152,6 +152,8 @@ TEST(ProfileCsv, BadRowsAreSkippedAndNamed) {
          "P.csv line 2: \"101\" is not a cell number (a whole number from 1 to 100)"},
         {"cell 1.0 is cell 1", "time,cell,T,RH\r\n0,1.0,5,80\r\n0,2,5,80\r\n0,1e100,5,80\r\n", 1,
          "P.csv line 4: \"1e100\" is not a cell number (a whole number from 1 to 100)"},
+        {"a NUL in a value", std::string("time,cell,T,RH\r\n0,1,5\0x,80\r\n", 28), 0,
+         "P.csv line 2: \"5\\x00x\" is not a number"},
         {"an escape sequence in a value", "time,cell,T,RH\r\n0,1,\x1b]0;X\x07,80\r\n", 0,
          "P.csv line 2: \"\\x1B]0;X\\x07\" is not a number"},
         {"a line over the limit",
