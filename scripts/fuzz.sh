@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzzers of the data-file, climate-file, material-list and EPW readers with clang in
-# build-fuzz and runs each for SECONDS seconds from the seed corpus in tests/data/fuzz/. A
-# crashing input is left as build-fuzz/fuzz-<reader>/crash-*; copy it into
-# tests/data/fuzz/<reader>/ as a regression case.
+# Builds the fuzzers of the data-file, climate-file, material-list and EPW readers and of the
+# profile CSV, result-file and sweep-table readers with clang in build-fuzz, and runs each for
+# SECONDS seconds from the seed corpus in tests/data/fuzz/. A crashing input is left as
+# build-fuzz/fuzz-<reader>/crash-*; copy it into tests/data/fuzz/<reader>/ as a regression case.
 # Usage: scripts/fuzz.sh SECONDS
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,8 +10,9 @@ seconds="${1:-60}"
 root="$PWD"
 cmake -S . -B build-fuzz -DKELTRA_FUZZ=ON -DKELTRA_GUI=OFF -DKELTRA_BENCH=OFF \
       -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_datafile fuzz_climatefile fuzz_materiallist fuzz_epw
-for reader in datafile climatefile materiallist epw; do
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_datafile fuzz_climatefile fuzz_materiallist fuzz_epw \
+    fuzz_profilecsv fuzz_resultfile fuzz_sweeptable
+for reader in datafile climatefile materiallist epw profilecsv resultfile sweeptable; do
     work="build-fuzz/fuzz-$reader"
     mkdir -p "$work/corpus"
     echo "== fuzzing the $reader reader for $seconds s"

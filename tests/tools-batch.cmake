@@ -89,3 +89,9 @@ batch_expect(mould-bad-rows 0 "-DCOMMAND=${batch}\;mould\;${bad_profiles}/bad-ro
 batch_expect(mould-needs-a-cell 2 "-DCOMMAND=${batch}\;mould\;x.csv\;--class\;sensitive" "-DSTDERR=mould needs either --cell or --x")
 batch_expect(mould-unknown-class 2 "-DCOMMAND=${batch}\;mould\;x.csv\;--cell\;1\;--class\;durable" "-DSTDERR=unknown class durable")
 batch_expect(mould-options-with-run 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--class\;sensitive" "-DSTDERR=belong to mould")
+# The readers of mould, sweep and summarize on FIFOs, devices, huge files and names leading
+# outside the sweep's folder.
+add_test(NAME batch.hostile-reading
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tools/HostileReading.sh $<TARGET_FILE:keltra-batch>
+                 ${days} ${batch_work}/hostile-reading)
+set_tests_properties(batch.hostile-reading PROPERTIES TIMEOUT 300)

@@ -3,6 +3,7 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/text/NumberTextTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/text/TokenReaderTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/text/PrintableTextTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/text/LineReaderTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/session/FileNamesTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/session/SafeSaveTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/climate/ClimateFileTest.cpp

@@ -17,6 +17,7 @@
 #include "core/model/DataFile.h"
 #include "core/platform/FolderLock.h"
 #include "core/session/SafeSave.h"
+#include "core/text/LineReader.h"
 #include "core/text/NumberText.h"
 #include "core/text/PrintableText.h"
 
@@ -53,6 +54,7 @@ int JobCount(int asked, int cases, const std::function<void(const std::string&)>
                std::to_string(ThreadsPerCore) + " per core");
     return std::min(wanted, cap);
 }
+constexpr std::size_t ResultFileBytes = 1 << 16; // a case's result.csv: a header and one row
 
 // Keeps the messages of a case; questions get the batch answers (No, Cancel).
 class QuietPrompts : public UserPrompts {
@@ -66,19 +68,6 @@ public:
     std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
     std::vector<std::string> Texts;
 };
-
-std::optional<std::string> ReadTextFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return std::nullopt;
-    std::string text;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        text.append(buf, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok ? std::optional<std::string>(text) : std::nullopt;
-}
 
 std::string Folder(const std::string& path) {
     std::string p = path;
@@ -138,9 +127,11 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
     }
     const std::vector<CaseFile> inputs =
         CaseInputs(templ, {{"the template", o.TemplateFile}, {"the parameter table", o.TableFile}});
-    const auto table = ReadTextFile(o.TableFile);
-    if (!table) return fail("the parameter table " + o.TableFile + " cannot be read");
+    std::string reason;
+    auto table = LineReader::Open(o.TableFile, reason);
+    if (!table) return fail("the parameter table " + o.TableFile + " cannot be read (" + reason + ")");
     auto plan = PlanSweep(templ.Input, rules, *table, report.Error);
+    table.reset();
     if (!plan) return report;
 
     const std::string dir = Folder(fs::absolute(o.OutDir).lexically_normal().string());
@@ -170,7 +161,8 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
         for (const std::string& file : {folder + c.Name + ".DAT", folder + ResultFile})
             if (IsOneOf(file, inputs)) c.Problem = "the case file " + file + " is an input of the sweep";
         if (!c.Problem.empty()) continue;
-        SaveResult saved = WriteInputDataFile(c.Input, rules, folder + c.Name + ".DAT");
+        SaveResult saved =
+            WriteInputDataFile(CaseInput(templ.Input, rules, *plan, c), rules, folder + c.Name + ".DAT");
         if (saved.Saved) saved = SaveFileSafely(folder + ResultFile, NotRunRow);
         if (!saved.Saved) c.Problem = "a file in " + folder + " cannot be written: " + saved.Reason;
     }
@@ -265,14 +257,22 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
 SweepReport SummarizeSweep(const std::string& dirPath) {
     SweepReport report;
     const std::string dir = Folder(dirPath);
-    const auto listing = ReadTextFile(dir + ListingFile);
+    const std::string shownDir = WithControlCharsEscaped(dir);
+    std::string reason;
+    auto listing = LineReader::Open(dir + ListingFile, reason);
     if (!listing) {
-        report.Error = "the folder " + dir + " holds no sweep (sweep.csv is missing)";
+        std::error_code ec;
+        report.Error = fs::exists(fs::symlink_status(dir + "sweep.csv", ec))
+                           ? shownDir + "sweep.csv cannot be read (" + reason + ")"
+                           : "the folder " + shownDir + " holds no sweep (sweep.csv is missing)";
         return report;
     }
-    const CsvTable cases = ParseCsv(*listing);
-    if (!cases.Error.empty() || cases.Rows.empty() || cases.Rows.front().Cells.size() < 3) {
-        report.Error = dir + "sweep.csv is damaged";
+    // The listing holds the parameter table's values and a little more for each case.
+    const CsvTable cases = ReadCsvTable(*listing, 2 * MaxSweepTableBytes);
+    listing.reset();
+    if (!cases.Error.empty() || cases.Rows.empty() || cases.Rows.front().Cells.size() < 3 ||
+        cases.Rows.size() > MaxSweepCases + 1) {
+        report.Error = shownDir + "sweep.csv is damaged" + (cases.Error.empty() ? "" : ": " + cases.Error);
         return report;
     }
     const std::vector<std::string>& head = cases.Rows.front().Cells;
@@ -285,18 +285,28 @@ SweepReport SummarizeSweep(const std::string& dirPath) {
         const std::vector<std::string>& row = cases.Rows[r].Cells;
         std::vector<std::pair<std::string, std::string>> fields;
         if (row.size() != head.size()) {
-            report.Error = dir + "sweep.csv is damaged";
+            report.Error = shownDir + "sweep.csv is damaged";
             return report;
         }
+        // A hand-edited listing must not lead outside DIR: a case is a plain folder name in it.
+        if (const auto problem = CaseNameProblem(row[1])) {
+            report.Error = shownDir + "sweep.csv line " + std::to_string(cases.Rows[r].Line) + ": " +
+                           WithControlCharsEscaped(*problem);
+            return report;
+        }
+        const std::string resultPath = dir + row[1] + "/" + ResultFile;
+        std::error_code ec;
         if (!row[problemColumn].empty()) {
             fields = {{"outcome", "refused"}, {"reason", row[problemColumn]}};
-        } else if (const auto text = ReadTextFile(dir + row[1] + "/" + ResultFile)) {
-            const CsvTable t = ParseCsv(*text);
+        } else if (auto result = LineReader::Open(resultPath, reason)) {
+            const CsvTable t = ReadCsvTable(*result, ResultFileBytes);
             if (t.Error.empty() && t.Rows.size() == 2 && t.Rows[0].Cells.size() == t.Rows[1].Cells.size())
                 for (std::size_t c = 0; c < t.Rows[0].Cells.size(); ++c)
                     fields.emplace_back(t.Rows[0].Cells[c], t.Rows[1].Cells[c]);
             else
                 fields = {{"outcome", "not run"}, {"reason", "its result.csv is damaged"}};
+        } else if (fs::exists(fs::symlink_status(resultPath, ec))) {
+            fields = {{"outcome", "not run"}, {"reason", "its result.csv cannot be read (" + reason + ")"}};
         } else {
             fields = {{"outcome", "not run"}, {"reason", "no result: the case has not run or not finished"}};
         }
@@ -304,7 +314,7 @@ SweepReport SummarizeSweep(const std::string& dirPath) {
             if (name.rfind("w_layer", 0) == 0) {
                 std::size_t layer = 0;
                 std::from_chars(name.data() + 7, name.data() + name.size(), layer);
-                layers = std::max(layers, layer);
+                if (layer <= std::size_t(MaxLayers)) layers = std::max(layers, layer);
             }
         results.push_back(std::move(fields));
     }

@@ -6,6 +6,7 @@
 #include "CaseParameters.h"
 #include "CsvTable.h"
 #include "core/session/FileNames.h"
+#include "core/text/PrintableText.h"
 
 namespace {
 
@@ -38,18 +39,49 @@ std::optional<std::string> CaseNameProblem(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& rules, std::string_view text,
-                                   std::string& error) {
-    const CsvTable table = ParseCsv(text);
-    if (!table.Error.empty()) {
-        error = "the parameter table cannot be read: " + table.Error;
-        return std::nullopt;
+namespace {
+
+// The template with one row's values applied: the problem of the first value that does not fit,
+// or nothing. An empty cell keeps the template's value.
+std::optional<std::string> ApplyValues(TInputData& in, const EditionRules& rules,
+                                       const std::vector<std::string>& columns,
+                                       const std::vector<std::string>& values) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (Trim(values[c]).empty()) continue;
+        if (const auto problem = ApplyParameter(in, rules, columns[c], values[c]))
+            return "column " + columns[c] + ": " + *problem;
     }
-    if (table.Rows.empty()) {
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (!Trim(values[c]).empty())
+            if (const auto problem = LayerBeyondCount(in, columns[c]))
+                return "column " + columns[c] + ": " + *problem;
+    return std::nullopt;
+}
+
+// What a planned case costs in memory, near enough.
+std::size_t HeldBytes(const PlannedCase& c) {
+    std::size_t bytes = sizeof c + c.Name.size() + c.Problem.size();
+    for (const auto& v : c.Values)
+        bytes += sizeof v + v.size();
+    return bytes;
+}
+
+} // namespace
+
+std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& rules, LineReader& lines,
+                                   std::string& error) {
+    CsvReader table(lines);
+    auto refused = [&](const std::string& why) {
+        error = "the parameter table cannot be read: " + why;
+        return std::nullopt;
+    };
+    CsvRow headerRow;
+    if (!table.Next(headerRow)) {
+        if (!table.Error().empty()) return refused(table.Error());
         error = "the parameter table is empty: its first row names the columns, each further row is a case";
         return std::nullopt;
     }
-    const std::vector<std::string>& header = table.Rows.front().Cells;
+    const std::vector<std::string>& header = headerRow.Cells;
     int nameColumn = -1;
     bool anyField = false;
     std::map<std::string, std::string> seen; // upper-cased -> as written
@@ -62,7 +94,7 @@ std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& 
             return std::nullopt;
         }
         if (!seen.emplace(UpperCase(column), column).second) {
-            error = "the column " + column + " is named twice in the header row";
+            error = "the column " + WithControlCharsEscaped(column) + " is named twice in the header row";
             return std::nullopt;
         }
         if (column == "name") {
@@ -74,20 +106,17 @@ std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& 
         columnOf.push_back(int(c));
     }
     if (!anyField && nameColumn < 0) {
-        error = "the first row of the parameter table names no field of the data set (" + header.front() +
+        error = "the first row of the parameter table names no field of the data set (" +
+                WithControlCharsEscaped(header.front()) +
                 "): it must be the header row, e.g. name,layer2.Length";
-        return std::nullopt;
-    }
-    if (table.Rows.size() == 1) {
-        error = "the parameter table has a header row but no case";
         return std::nullopt;
     }
 
     SweepPlan plan;
     plan.Columns = columns;
+    std::size_t held = 0;
     std::map<std::string, int> names; // upper-cased -> row: names differing only in case clash
-    for (std::size_t r = 1; r < table.Rows.size(); ++r) {
-        const CsvRow& row = table.Rows[r];
+    for (CsvRow row; table.Next(row);) {
         PlannedCase pc;
         pc.Row = row.Line;
         pc.Name = nameColumn >= 0 && std::size_t(nameColumn) < row.Cells.size()
@@ -95,7 +124,7 @@ std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& 
                       : "";
         if (nameColumn < 0) pc.Name = "case" + std::to_string(row.Line);
         if (const auto problem = CaseNameProblem(pc.Name)) {
-            error = "line " + std::to_string(row.Line) + ": " + *problem;
+            error = "line " + std::to_string(row.Line) + ": " + WithControlCharsEscaped(*problem);
             return std::nullopt;
         }
         const auto [it, fresh] = names.emplace(UpperCase(pc.Name), row.Line);
@@ -104,8 +133,6 @@ std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& 
                     std::to_string(it->second) + " (names may not differ only in case)";
             return std::nullopt;
         }
-        pc.Input = templ;
-        pc.Input.OutputName = pc.Name;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const std::size_t cell = std::size_t(columnOf[c]);
             pc.Values.push_back(cell < row.Cells.size() ? row.Cells[cell] : "");
@@ -113,18 +140,30 @@ std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& 
         if (row.Cells.size() != header.size()) {
             pc.Problem = "the row has " + std::to_string(row.Cells.size()) + " cells, the header row " +
                          std::to_string(header.size());
+        } else {
+            TInputData in = templ;
+            in.OutputName = pc.Name;
+            pc.Problem = ApplyValues(in, rules, columns, pc.Values).value_or("");
         }
-        // An empty cell keeps the template's value.
-        for (std::size_t c = 0; c < columns.size() && pc.Problem.empty(); ++c) {
-            if (Trim(pc.Values[c]).empty()) continue;
-            if (const auto problem = ApplyParameter(pc.Input, rules, columns[c], pc.Values[c]))
-                pc.Problem = "column " + columns[c] + ": " + *problem;
-        }
-        for (std::size_t c = 0; c < columns.size() && pc.Problem.empty(); ++c)
-            if (!Trim(pc.Values[c]).empty())
-                if (const auto problem = LayerBeyondCount(pc.Input, columns[c]))
-                    pc.Problem = "column " + columns[c] + ": " + *problem;
+        held += HeldBytes(pc);
+        if (plan.Cases.size() == MaxSweepCases || held > MaxSweepTableBytes)
+            return refused(lines.At(std::size_t(row.Line)) + "more than one sweep takes (" +
+                           std::to_string(MaxSweepCases) + " cases, " +
+                           std::to_string(MaxSweepTableBytes >> 20) + " MB of values): split the table");
         plan.Cases.push_back(std::move(pc));
     }
+    if (!table.Error().empty()) return refused(table.Error());
+    if (plan.Cases.empty()) {
+        error = "the parameter table has a header row but no case";
+        return std::nullopt;
+    }
     return plan;
+}
+
+TInputData CaseInput(const TInputData& templ, const EditionRules& rules, const SweepPlan& plan,
+                     const PlannedCase& c) {
+    TInputData in = templ;
+    in.OutputName = c.Name;
+    ApplyValues(in, rules, plan.Columns, c.Values);
+    return in;
 }

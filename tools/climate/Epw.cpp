@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
+#include "core/text/LineReader.h"
 #include "core/text/NumberText.h"
-#include "core/text/RegularFile.h"
 
 namespace {
 
@@ -188,73 +187,23 @@ bool ReadHour(int line, std::string_view text, EpwHour& h, std::string& error) {
     return true;
 }
 
-} // namespace
-
-namespace {
-
-// Hands out the lines of an EPW text one at a time, without their line ends (LF or CR LF), so
-// nothing beyond one line is ever held.
-class LineSource {
-public:
-    enum class Status { Line, End, TooLong };
-    virtual ~LineSource() = default;
-    virtual Status Next(std::string& line) = 0;
-};
-
-class TextLines : public LineSource {
-public:
-    explicit TextLines(std::string_view text) : m_text(text) {}
-    Status Next(std::string& line) override {
-        if (m_pos >= m_text.size()) return Status::End;
-        std::size_t end = m_text.find('\n', m_pos);
-        if (end == std::string_view::npos) end = m_text.size();
-        std::string_view found = m_text.substr(m_pos, end - m_pos);
-        m_pos = end + 1;
-        if (!found.empty() && found.back() == '\r') found.remove_suffix(1);
-        if (found.size() > EpwMaxLineLength) return Status::TooLong;
-        line.assign(found);
-        return Status::Line;
-    }
-
-private:
-    std::string_view m_text;
-    std::size_t m_pos = 0;
-};
-
-class FileLines : public LineSource {
-public:
-    explicit FileLines(std::FILE* f) : m_file(f) {}
-    Status Next(std::string& line) override {
-        line.clear();
-        int c = std::getc(m_file);
-        if (c == EOF) return Status::End;
-        for (; c != EOF && c != '\n'; c = std::getc(m_file)) {
-            // One character more than the limit may be the CR of a CR LF.
-            if (line.size() > EpwMaxLineLength) return Status::TooLong;
-            line.push_back(static_cast<char>(c));
-        }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return line.size() > EpwMaxLineLength ? Status::TooLong : Status::Line;
-    }
-
-private:
-    std::FILE* m_file;
-};
-
-bool ReadEpwLines(LineSource& lines, EpwData& data, std::string& error) {
+bool ReadEpwLines(LineReader& lines, EpwData& data, std::string& error) {
     data = EpwData{};
     std::string text;
     int line = 0;
     // The next line, counted; false at the end or, with the message, at an over-long line.
     const auto next = [&]() -> bool {
-        const LineSource::Status status = lines.Next(text);
-        if (status == LineSource::Status::End) return false;
-        ++line;
-        if (status == LineSource::Status::TooLong) {
-            error = "line " + std::to_string(line) + ": longer than " + std::to_string(EpwMaxLineLength) +
-                    " characters; not an EPW file";
+        std::string_view found;
+        if (!lines.Next(found)) {
+            if (lines.TooLong())
+                error = "line " + std::to_string(line + 1) + ": longer than " +
+                        std::to_string(EpwMaxLineLength) + " characters; not an EPW file";
+            else if (!lines.Problem().empty())
+                error = lines.Problem();
             return false;
         }
+        ++line;
+        text.assign(found);
         return true;
     };
 
@@ -336,20 +285,19 @@ bool ReadEpwLines(LineSource& lines, EpwData& data, std::string& error) {
 
 bool ReadEpw(std::string_view text, EpwData& data, std::string& error) {
     error.clear();
-    TextLines lines(text);
+    LineReader lines("", text, EpwMaxLineLength);
     return ReadEpwLines(lines, data, error);
 }
 
 bool ReadEpwFile(const std::string& path, EpwData& data, std::string& error) {
     error.clear();
     std::string reason;
-    const FileHandle file = OpenRegularFile(path, reason);
-    if (!file) {
+    auto lines = LineReader::Open(path, reason, EpwMaxLineLength);
+    if (!lines) {
         error = "cannot read " + path + " (" + reason + ")";
         return false;
     }
-    FileLines lines(file.get());
-    if (!ReadEpwLines(lines, data, error)) {
+    if (!ReadEpwLines(*lines, data, error)) {
         error = path + ": " + error;
         return false;
     }

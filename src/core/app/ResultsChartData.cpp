@@ -7,6 +7,7 @@
 #include "core/engine/ProfileCsv.h"
 #include "core/model/InputData.h"
 #include "core/text/NumberText.h"
+#include "core/text/PrintableText.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ ResultSet LoadResultSet(const std::string& folder, const std::string& outputName
                 s.Unit = layout.EachUnit;
             }
             if (s.Unit.empty()) continue; // a column the file should not have
+            s.Time.reserve(t.Rows());
+            s.Values.reserve(t.Rows());
             for (std::size_t r = 0; r < t.Rows(); ++r) {
                 double when = 0;
                 if (!time(t.Print[r], when)) continue;
@@ -109,7 +112,7 @@ ResultSet LoadResultSet(const std::string& folder, const std::string& outputName
         set.Series.push_back(std::move(s));
     }
     if (estimated)
-        set.Problems.push_back(ResultFilePath(folder, outputName, ".TE2") +
+        set.Problems.push_back(WithControlCharsEscaped(ResultFilePath(folder, outputName, ".TE2")) +
                                " lacks some print-outs: their times are taken from the print interval.");
     return set;
 }

@@ -3,8 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "core/model/InputData.h"
 #include "core/text/NumberText.h"
-#include "core/text/TextLines.h"
+#include "core/text/PrintableText.h"
 
 namespace {
 
@@ -12,16 +13,16 @@ constexpr std::size_t MaxProblems = 20; // a spoilt file lists its first problem
 
 struct Problems {
     std::vector<std::string>& texts;
-    std::string name;
+    const LineReader& lines;
     std::size_t more = 0;
     void Add(std::size_t line, const std::string& what) {
         if (texts.size() < MaxProblems)
-            texts.push_back(name + " line " + std::to_string(line) + ": " + what);
+            texts.push_back(lines.At(line) + what);
         else
             ++more;
     }
     void Finish() {
-        if (more > 0) texts.push_back(name + ": " + std::to_string(more) + " further lines skipped");
+        if (more > 0) texts.push_back(lines.Name() + ": " + std::to_string(more) + " further lines skipped");
     }
 };
 
@@ -75,7 +76,7 @@ std::optional<Row> ParseRow(OutputKind kind, std::string_view line, std::string&
     Row row;
     auto number = [&](std::string_view f) -> std::optional<double> {
         const auto v = ParseReal(f);
-        if (!v) why = "\"" + std::string(f) + "\" is not a number";
+        if (!v) why = "\"" + WithControlCharsEscaped(f) + "\" is not a number";
         return v;
     };
     if (commas) {
@@ -87,7 +88,7 @@ std::optional<Row> ParseRow(OutputKind kind, std::string_view line, std::string&
         for (std::size_t i = 0; i < fields.size(); i += 2) {
             const auto p = ParseInteger(fields[i]);
             if (!p) {
-                why = "\"" + std::string(fields[i]) + "\" is not a print number";
+                why = "\"" + WithControlCharsEscaped(fields[i]) + "\" is not a print number";
                 return std::nullopt;
             }
             if (i == 0) row.Print = *p;
@@ -108,7 +109,7 @@ std::optional<Row> ParseRow(OutputKind kind, std::string_view line, std::string&
     }
     const auto p = ParseInteger(fields[0]);
     if (!p) {
-        why = "\"" + std::string(fields[0]) + "\" is not a print number";
+        why = "\"" + WithControlCharsEscaped(fields[0]) + "\" is not a print number";
         return std::nullopt;
     }
     row.Print = *p;
@@ -125,85 +126,123 @@ std::optional<Row> ParseRow(OutputKind kind, std::string_view line, std::string&
     return row;
 }
 
-// The TE2 header: title line, "N:", N, "x(1..N): ", the positions, the column heading.
-// Returns the index of the first data line, or nothing when the header is not there.
-std::optional<std::size_t> ReadTE2Header(const std::vector<std::string_view>& lines, OutputTable& t,
-                                         Problems& problems) {
-    std::size_t i = 0;
-    while (i < lines.size() && Trim(lines[i]).empty())
-        ++i;
-    if (i + 4 >= lines.size() || Trim(lines[i]) != "N:") {
-        problems.Add(i + 1, "the cell count and positions (\"N:\") are missing");
-        return std::nullopt;
+// The TE2 header: title line, "N:", N, "x(1..N): ", the positions, the column heading. False
+// when the header is not there; the data lines follow.
+bool ReadTE2Header(LineReader& lines, OutputTable& t, Problems& problems) {
+    std::string_view line;
+    bool any = false;
+    while ((any = lines.Next(line)) && Trim(line).empty()) {
     }
-    const auto n = ParseInteger(Trim(lines[i + 1]));
+    const std::size_t first = lines.LineNumber() + (any ? 0 : 1);
+    auto missing = [&] {
+        problems.Add(first, "the cell count and positions (\"N:\") are missing");
+        return false;
+    };
+    if (!any || Trim(line) != "N:" || !lines.Next(line)) return missing();
+    const auto n = ParseInteger(Trim(line));
     if (!n || *n < 1 || *n > MaxCells) {
-        problems.Add(i + 2, "not a cell count");
-        return std::nullopt;
+        problems.Add(lines.LineNumber(), "not a cell count");
+        return false;
     }
-    for (const auto f : Fields(lines[i + 3], false)) {
+    if (!lines.Next(line) || !lines.Next(line)) return missing();
+    std::size_t positions = 0;
+    for (const auto f : Fields(line, false)) {
         const auto x = ParseReal(f);
         if (!x) {
-            problems.Add(i + 4, "\"" + std::string(f) + "\" is not a position");
-            return std::nullopt;
+            problems.Add(lines.LineNumber(), "\"" + WithControlCharsEscaped(f) + "\" is not a position");
+            return false;
         }
-        t.CellX.push_back(*x);
+        if (positions++ < std::size_t(MaxCells)) t.CellX.push_back(*x);
     }
-    if (t.CellX.size() != static_cast<std::size_t>(*n)) {
-        problems.Add(i + 4,
-                     std::to_string(t.CellX.size()) + " positions for " + std::to_string(*n) + " cells");
-        return std::nullopt;
+    if (positions != static_cast<std::size_t>(*n)) {
+        problems.Add(lines.LineNumber(),
+                     std::to_string(positions) + " positions for " + std::to_string(*n) + " cells");
+        t.CellX.clear();
+        return false;
     }
-    return i + 5; // after the column heading
+    if (!lines.Next(line)) return missing(); // the column heading
+    return true;
+}
+
+// Every second row kept, from the first: the rows kept are those whose number among the good
+// rows is a multiple of twice the stride.
+void DropEverySecondRow(OutputTable& t) {
+    auto halve = [](auto& v) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < v.size(); i += 2)
+            v[kept++] = v[i];
+        v.resize(kept);
+    };
+    halve(t.Print);
+    halve(t.Time);
+    for (auto& c : t.Columns)
+        halve(c);
 }
 
 } // namespace
 
-OutputTable ParseOutputFile(OutputKind kind, const std::string& name, const std::string& bytes) {
+OutputTable ReadOutputLines(OutputKind kind, LineReader& lines) {
     OutputTable t;
     t.Opened = true;
-    Problems problems{t.Problems, name};
-    const auto lines = SplitLines(bytes);
-    std::size_t first = 0;
+    Problems problems{t.Problems, lines};
     std::size_t width = 0; // values per row, fixed by the first good row
     if (kind == OutputKind::TE2) {
-        const auto start = ReadTE2Header(lines, t, problems);
-        if (!start) {
+        if (!ReadTE2Header(lines, t, problems)) {
+            if (!lines.Problem().empty()) t.Problems.push_back(lines.Problem());
             problems.Finish();
             return t;
         }
-        first = *start;
         width = t.CellX.size();
     }
-    for (std::size_t i = first; i < lines.size(); ++i) {
-        if (Trim(lines[i]).empty()) continue; // title lines
+    std::size_t good = 0; // rows that could be used, kept or not
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (Trim(line).empty()) continue; // title lines
         std::string why;
-        auto row = ParseRow(kind, lines[i], why);
+        auto row = ParseRow(kind, line, why);
+        if (row && row->Values.size() > std::size_t(MaxCells)) {
+            why = std::to_string(row->Values.size()) + " values, more than a result file has";
+            row.reset();
+        }
         if (row && width != 0 && row->Values.size() != width) {
             why = std::to_string(row->Values.size()) + " values where the file has " + std::to_string(width);
             row.reset();
         }
         if (!row) {
-            problems.Add(i + 1, why);
+            problems.Add(lines.LineNumber(), why);
             continue;
         }
         if (width == 0) width = row->Values.size();
+        const std::size_t index = good++;
+        if (index % t.Stride != 0) continue;
+        // Thinned before the row goes in, so that no column grows beyond the limit.
+        if ((t.Rows() + 1) * width > MaxTableValues) {
+            DropEverySecondRow(t);
+            t.Stride *= 2;
+            if (index % t.Stride != 0) continue;
+        }
         if (t.Columns.empty()) t.Columns.assign(width, {});
         t.Print.push_back(row->Print);
         if (kind == OutputKind::TE2) t.Time.push_back(row->Time);
         for (std::size_t c = 0; c < width; ++c)
             t.Columns[c].push_back(row->Values[c]);
     }
+    if (!lines.Problem().empty()) t.Problems.push_back(lines.Problem());
+    if (t.Stride > 1)
+        t.Problems.push_back(lines.Name() + " holds " + std::to_string(good) +
+                             " print-outs, more than can be shown: one in " + std::to_string(t.Stride) +
+                             " is kept.");
     problems.Finish();
     return t;
 }
 
 OutputTable ReadOutputFile(OutputKind kind, const std::string& path) {
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) {
+    std::string reason;
+    auto lines = LineReader::Open(path, reason);
+    if (!lines) {
         OutputTable t;
-        t.Problems.push_back(path + " cannot be opened.");
+        t.Problems.push_back(CannotOpenMessage(path, reason));
         return t;
     }
-    return ParseOutputFile(kind, path, *bytes);
+    return ReadOutputLines(kind, *lines);
 }

@@ -1,12 +1,17 @@
 #pragma once
 // Reads back the result files of a run (MOI, TEM, TE2, RH, BND, GIA) as columns of numbers by
 // print number. A file cut short or spoilt is read as far as it goes: every line that cannot
-// be used is skipped with a problem naming the file and the line, and the rest is kept.
+// be used is skipped with a problem naming the file and the line, and the rest is kept. The
+// file is read line by line; a file of more print-outs than MaxTableValues values can hold
+// keeps every second, fourth, ... print-out (Stride), and says so among its problems.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/engine/OutputFiles.h"
+#include "core/text/LineReader.h"
+
+constexpr std::size_t MaxTableValues = std::size_t(1) << 20; // 8 MB of numbers per file
 
 struct OutputTable {
     bool Opened = false;
@@ -18,12 +23,11 @@ struct OutputTable {
     std::vector<std::vector<double>> Columns;
     std::vector<double> CellX; // [m] TE2 only: cell centres from its header
     std::vector<std::string> Problems;
+    std::size_t Stride = 1; // one print-out in Stride is kept
     std::size_t Rows() const { return Print.size(); }
 };
 
-// Reads `path` as an output file of the given kind. A file that cannot be opened gives
-// Opened false and one problem.
+// Reads `path` as an output file of the given kind. A file that cannot be opened (or is not a
+// regular file) gives Opened false and one problem.
 OutputTable ReadOutputFile(OutputKind kind, const std::string& path);
-
-// Reads bytes already in memory; `name` is used in the problems.
-OutputTable ParseOutputFile(OutputKind kind, const std::string& name, const std::string& bytes);
+OutputTable ReadOutputLines(OutputKind kind, LineReader& lines);

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "core/engine/Moisture.h"
+#include "core/model/InputData.h"
+#include "core/text/LineReader.h"
 #include "core/text/NumberText.h"
-#include "core/text/TextLines.h"
+#include "core/text/PrintableText.h"
 
 namespace {
 
@@ -61,17 +63,23 @@ std::vector<std::string> ProfileCsvRows(const EditionRules& rules, const TSolver
 }
 
 CellSeries ReadProfileCsvCell(const std::string& path, const CellChoice& choice) {
-    CellSeries out;
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) {
-        out.Problems.push_back(path + " cannot be opened.");
+    std::string reason;
+    auto lines = LineReader::Open(path, reason);
+    if (!lines) {
+        CellSeries out;
+        out.Problems.push_back(CannotOpenMessage(path, reason));
         return out;
     }
+    return ReadProfileCsvCell(*lines, choice);
+}
+
+CellSeries ReadProfileCsvCell(LineReader& lines, const CellChoice& choice) {
+    CellSeries out;
     out.Opened = true;
     std::size_t more = 0;
     auto problem = [&](std::size_t line, const std::string& what) {
         if (out.Problems.size() < MaxProblems)
-            out.Problems.push_back(path + " line " + std::to_string(line) + ": " + what);
+            out.Problems.push_back(lines.At(line) + what);
         else
             ++more;
     };
@@ -81,7 +89,8 @@ CellSeries ReadProfileCsvCell(const std::string& path, const CellChoice& choice)
     int column[Wanted] = {-1, -1, -1, -1, -1};
     std::size_t columns = 0;
 
-    // Choosing by position: the rows of the first print-out are kept until the cell is known.
+    // Choosing by position: the rows of the first print-out (one per cell at most) are kept
+    // until the cell is known.
     struct Sample {
         int cell;
         double x, time, T, RH;
@@ -108,10 +117,9 @@ CellSeries ReadProfileCsvCell(const std::string& path, const CellChoice& choice)
         chosen = true;
     };
 
-    const auto lines = SplitLines(*bytes);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::size_t number = n + 1;
-        const std::string_view line = lines[n];
+    std::string_view line;
+    while (lines.Next(line)) {
+        const std::size_t number = lines.LineNumber();
         if (Trim(line).empty()) continue;
         const auto fields = SplitCommas(line);
         if (columns == 0) {
@@ -138,18 +146,28 @@ CellSeries ReadProfileCsvCell(const std::string& path, const CellChoice& choice)
         bool ok = true;
         for (int c = 0; c < Wanted && ok; ++c) {
             if (column[c] < 0) continue;
-            const auto v = ParseReal(fields[std::size_t(column[c])]);
+            const std::string_view field = fields[std::size_t(column[c])];
+            const auto v = ParseReal(field);
             if (!v) {
-                problem(number, "\"" + std::string(fields[std::size_t(column[c])]) + "\" is not a number");
+                problem(number, "\"" + WithControlCharsEscaped(field) + "\" is not a number");
                 ok = false;
             } else {
                 value[c] = *v;
             }
         }
         if (!ok) continue;
-        const int cell = int(value[Cell]);
+        // A cell is a whole number within the cells a wall can have: 1.9 is no cell.
+        const double cellValue = value[Cell];
+        if (!(cellValue >= 1 && cellValue <= MaxCells) || cellValue != std::floor(cellValue)) {
+            problem(number, "\"" + WithControlCharsEscaped(fields[std::size_t(column[Cell])]) +
+                                "\" is not a cell number (a whole number from 1 to " +
+                                std::to_string(MaxCells) + ")");
+            continue;
+        }
+        const int cell = int(cellValue);
         if (!chosen) {
-            if (!first.empty() && value[Time] != first.front().time) {
+            if (!first.empty() &&
+                (value[Time] != first.front().time || first.size() == std::size_t(MaxCells))) {
                 choose();
             } else {
                 if (value[RH] >= 0 && value[RH] <= 100)
@@ -169,8 +187,10 @@ CellSeries ReadProfileCsvCell(const std::string& path, const CellChoice& choice)
         out.T.push_back(value[T]);
         out.RH.push_back(value[RH]);
     }
+    if (!lines.Problem().empty()) out.Problems.push_back(lines.Problem());
     if (!chosen) choose();
     if (out.Time.empty()) out.Cell = 0;
-    if (more > 0) out.Problems.push_back(path + ": " + std::to_string(more) + " further lines skipped");
+    if (more > 0)
+        out.Problems.push_back(lines.Name() + ": " + std::to_string(more) + " further lines skipped");
     return out;
 }

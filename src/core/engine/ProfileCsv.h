@@ -10,6 +10,7 @@
 
 #include "core/engine/SolverState.h"
 #include "core/session/EditionRules.h"
+#include "core/text/LineReader.h"
 
 constexpr const char* ProfileCsvHeader = "time [s],cell,layer,x [m],T [C],RH [%],w [kg/m3],v [g/m3]";
 
@@ -34,5 +35,8 @@ struct CellSeries {
 
 // Reads the rows of one cell. The columns are found by the header's names (time, cell, T, RH;
 // x when choosing by position), so their order does not matter. A row with a missing or
-// non-numeric value, or an RH outside 0..100 %, is skipped with a problem naming the line.
+// non-numeric value, a cell that is not a whole number from 1 to MaxCells, or an RH outside
+// 0..100 %, is skipped with a problem naming the line. The file is read line by line: only the
+// chosen cell's rows are kept.
 CellSeries ReadProfileCsvCell(const std::string& path, const CellChoice& choice);
+CellSeries ReadProfileCsvCell(LineReader& lines, const CellChoice& choice);

@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -24,6 +23,8 @@
 #include "core/app/FileCommands.h"
 #include "core/session/ProgramState.h"
 #include "core/session/SafeSave.h"
+#include "core/text/LineReader.h"
+#include "core/text/PrintableText.h"
 
 namespace {
 
@@ -130,22 +131,21 @@ bool TextViewerWindow::TextChanged() const {
 }
 
 bool TextViewerWindow::LoadFile(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    QByteArray bytes;
-    bool read = file.open(QIODevice::ReadOnly);
-    if (read) {
-        bytes = file.readAll();
-        read = file.error() == QFileDevice::NoError;
-    }
-    if (!read) {
-        Message("Could not open the file " + path + ": " + file.errorString().toStdString());
+    std::string reason;
+    auto lines = LineReader::Open(path, reason);
+    if (!lines) {
+        Message("Could not open the file " + WithControlCharsEscaped(path) + ": " + reason);
         return false;
     }
     // 8-bit text as it is; CR LF and lone CR both end a line.
-    QString text = QString::fromLatin1(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    Editor1->setPlainText(text);
+    std::string bytes;
+    std::string_view line;
+    while (lines->Next(line)) {
+        bytes += line;
+        if (!lines->LineEnd().empty()) bytes += '\n';
+    }
+    if (!lines->Problem().empty()) Message(lines->Problem());
+    Editor1->setPlainText(QString::fromLatin1(bytes.data(), qsizetype(bytes.size())));
     m_fileName = path;
     return true;
 }

@@ -60,7 +60,7 @@ TEST(ResultsChartData, WithoutTE2TheTimesComeFromThePrintInterval) {
     EXPECT_EQ(w->Time[10], 864000);
     // the missing files are named, and that the times are estimated
     ASSERT_GE(set.Problems.size(), 2u);
-    EXPECT_EQ(set.Problems.front(), dir.File("DAYS.TE2") + " cannot be opened.");
+    EXPECT_EQ(set.Problems.front(), dir.File("DAYS.TE2") + " cannot be opened (No such file or directory).");
     EXPECT_EQ(set.Problems.back(),
               dir.File("DAYS.TE2") +
                   " lacks some print-outs: their times are taken from the print interval.");

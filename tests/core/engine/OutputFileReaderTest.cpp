@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/engine/OutputFileReader.h"
+#include "support/TempDir.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -104,13 +107,24 @@ TEST(OutputFileReader, SpoiltFilesAreReadAsFarAsTheyGo) {
          "R.BND line 1: expected pairs of print number and value"},
         {"BND whose print numbers disagree", OutputKind::BND, "1, -1.0000, 2,  20.0000\r\n", 0,
          "R.BND line 1: print numbers differ within the line"},
+        {"a row wider than any result file", OutputKind::MOI,
+         "1" +
+             [] {
+                 std::string values;
+                 for (int i = 0; i < 101; ++i)
+                     values += " 0.5";
+                 return values;
+             }() +
+             "\r\n2 0.5\r\n",
+         1, "R.MOI line 1: 101 values, more than a result file has"},
         {"an empty file", OutputKind::TEM, "", 0, ""},
         {"LF line ends", OutputKind::TEM, "\n1  23.8177   0.0000  23.8177\n", 1, ""},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         const std::string name = std::string("R") + OutputExtension(r.kind);
-        const OutputTable t = ParseOutputFile(r.kind, name, r.bytes);
+        LineReader lines(name, r.bytes);
+        const OutputTable t = ReadOutputLines(r.kind, lines);
         EXPECT_EQ(t.Rows(), r.rows);
         if (*r.problem) {
             ASSERT_FALSE(t.Problems.empty());
@@ -125,7 +139,40 @@ TEST(OutputFileReader, AMissingFileIsNamed) {
     const OutputTable t = ReadOutputFile(OutputKind::MOI, "/nonexistent/NONE.MOI");
     EXPECT_FALSE(t.Opened);
     ASSERT_EQ(t.Problems.size(), 1u);
-    EXPECT_EQ(t.Problems.front(), "/nonexistent/NONE.MOI cannot be opened.");
+    EXPECT_EQ(t.Problems.front(), "/nonexistent/NONE.MOI cannot be opened (No such file or directory).");
+}
+
+// The results chart's files: a FIFO or a device in place of a result file is refused at once.
+TEST(OutputFileReader, OnlyARegularFileIsRead) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("R.TE2").c_str(), 0600), 0);
+    for (const std::string& path : {dir.File("R.TE2"), std::string("/dev/zero")}) {
+        const OutputTable t = ReadOutputFile(OutputKind::TE2, path);
+        EXPECT_FALSE(t.Opened);
+        EXPECT_EQ(t.Problems,
+                  std::vector<std::string>{path + " cannot be opened (it is not a regular file)."});
+    }
+}
+
+// A file of more print-outs than a table holds keeps every second, fourth, ... print-out from
+// the first, and says so; the values stay those of their print numbers.
+TEST(OutputFileReader, AHugeFileKeepsEveryNthPrintOut) {
+    const std::size_t rows = MaxTableValues / 2 * 5 + 3; // two values a row: five tables full
+    std::string bytes;
+    for (std::size_t p = 1; p <= rows; ++p)
+        bytes += std::to_string(p) + " " + std::to_string(p % 1000) + " 1\r\n";
+    LineReader lines("R.MOI", bytes);
+    const OutputTable t = ReadOutputLines(OutputKind::MOI, lines);
+    EXPECT_EQ(t.Stride, 8u);
+    ASSERT_EQ(t.Rows(), (rows + 7) / 8);
+    EXPECT_LE(t.Rows() * 2, MaxTableValues);
+    for (std::size_t r = 0; r < t.Rows(); ++r) {
+        ASSERT_EQ(t.Print[r], std::int32_t(1 + 8 * r));
+        ASSERT_EQ(t.Columns[0][r], double(t.Print[r] % 1000));
+    }
+    ASSERT_EQ(t.Problems.size(), 1u);
+    EXPECT_EQ(t.Problems[0], "R.MOI holds " + std::to_string(rows) +
+                                 " print-outs, more than can be shown: one in 8 is kept.");
 }
 
 } // namespace

@@ -7,11 +7,13 @@
 #include "core/engine/OutputFileReader.h"
 #include "core/engine/ProfileCsv.h"
 #include "core/engine/RunLoop.h"
+#include "core/text/LineReader.h"
 #include "core/text/NumberText.h"
-#include "core/text/TextLines.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -65,7 +67,10 @@ TEST(ProfileCsv, FollowsThePrintOutsAndLeavesTheResultFilesAlone) {
 
     const std::string bytes = with.Read("PROFILES.csv");
     EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), ProfileCsvHeader);
-    const auto lines = SplitLines(bytes);
+    std::vector<std::string> lines;
+    LineReader reader("PROFILES.csv", bytes);
+    for (std::string_view line; reader.Next(line);)
+        lines.emplace_back(line);
     const OutputTable te2 = ReadOutputFile(OutputKind::TE2, with.File("DEFAULT.TE2"));
     ASSERT_EQ(te2.Rows(), 11u);
     ASSERT_EQ(lines.size(), 1 + 5 * te2.Rows());
@@ -135,6 +140,25 @@ TEST(ProfileCsv, BadRowsAreSkippedAndNamed) {
         {"RH above 100 %", "time,cell,T,RH\r\n0,1,5,80\r\n3600,1,5,100.5\r\n", 1,
          "P.csv line 3: RH 100.5 % lies outside 0..100 %"},
         {"RH below 0", "time,cell,T,RH\r\n0,1,5,-1\r\n", 0, "P.csv line 2: RH -1 % lies outside 0..100 %"},
+        // A cell number is a whole number of a cell a wall can have, never truncated: 1.9 is
+        // not cell 1, and 3.3e48 does not fit an int.
+        {"a fractional cell", "time,cell,T,RH\r\n0,1.9,5,80\r\n3600,1,5,80\r\n", 1,
+         "P.csv line 2: \"1.9\" is not a cell number (a whole number from 1 to 100)"},
+        {"a huge cell", "time,cell,T,RH\r\n0,3.3e48,5,80\r\n", 0,
+         "P.csv line 2: \"3.3e48\" is not a cell number (a whole number from 1 to 100)"},
+        {"cell 0", "time,cell,T,RH\r\n0,0,5,80\r\n", 0,
+         "P.csv line 2: \"0\" is not a cell number (a whole number from 1 to 100)"},
+        {"cell 101", "time,cell,T,RH\r\n0,101,5,80\r\n", 0,
+         "P.csv line 2: \"101\" is not a cell number (a whole number from 1 to 100)"},
+        {"cell 1.0 is cell 1", "time,cell,T,RH\r\n0,1.0,5,80\r\n0,2,5,80\r\n0,1e100,5,80\r\n", 1,
+         "P.csv line 4: \"1e100\" is not a cell number (a whole number from 1 to 100)"},
+        {"a NUL in a value", std::string("time,cell,T,RH\r\n0,1,5\0x,80\r\n", 28), 0,
+         "P.csv line 2: \"5\\x00x\" is not a number"},
+        {"an escape sequence in a value", "time,cell,T,RH\r\n0,1,\x1b]0;X\x07,80\r\n", 0,
+         "P.csv line 2: \"\\x1B]0;X\\x07\" is not a number"},
+        {"a line over the limit",
+         "time,cell,T,RH\r\n0,1,5,80\r\n" + std::string(LineReader::DefaultMaxLine + 1, '9'), 1,
+         "P.csv line 3: a line longer than 1048576 characters: the rest of the file is not read"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -144,6 +168,18 @@ TEST(ProfileCsv, BadRowsAreSkippedAndNamed) {
         EXPECT_EQ(s.Time.size(), r.rows);
         ASSERT_FALSE(s.Problems.empty());
         EXPECT_EQ(s.Problems.front(), dir.File("") + r.problem);
+    }
+}
+
+// A FIFO, a device or a folder is refused at once, naming it and why.
+TEST(ProfileCsv, OnlyARegularFileIsRead) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("P.csv").c_str(), 0600), 0);
+    for (const std::string& path : {dir.File("P.csv"), std::string("/dev/zero")}) {
+        const CellSeries s = ReadProfileCsvCell(path, CellChoice{1, std::nullopt});
+        EXPECT_FALSE(s.Opened);
+        EXPECT_EQ(s.Problems,
+                  std::vector<std::string>{path + " cannot be opened (it is not a regular file)."});
     }
 }
 

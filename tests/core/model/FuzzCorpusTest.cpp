@@ -9,10 +9,14 @@
 #include <iterator>
 
 #include "Conversion.h"
+#include "CsvTable.h"
 #include "Epw.h"
+#include "SweepPlan.h"
 #include "core/climate/ClimateFile.h"
 #include "core/dialogs/MaterialList.h"
 #include "core/engine/ClimateLookup.h"
+#include "core/engine/OutputFileReader.h"
+#include "core/engine/ProfileCsv.h"
 #include "core/model/DataFile.h"
 #include "support/Fixtures.h"
 
@@ -92,6 +96,48 @@ TEST(FuzzCorpus, WeatherFiles) {
             EXPECT_EQ(ConvertEpw(data, ConversionOptions{}).size(), std::size_t(EpwHoursPerYear) + 1);
         else
             EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(FuzzCorpus, ProfileCsvFiles) {
+    const auto inputs = Inputs("profilecsv");
+    EXPECT_GE(inputs.size(), 3u);
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
+        LineReader lines(name, bytes);
+        const CellSeries s = ReadProfileCsvCell(lines, CellChoice{1, std::nullopt});
+        EXPECT_EQ(s.Time.size(), s.RH.size());
+        for (const double rh : s.RH)
+            EXPECT_TRUE(rh >= 0 && rh <= 100);
+    }
+}
+
+TEST(FuzzCorpus, ResultFiles) {
+    const auto inputs = Inputs("resultfile");
+    EXPECT_GE(inputs.size(), 4u);
+    for (const auto& [name, bytes] : inputs)
+        for (int k = 0; k < OutputFileCount; ++k) {
+            SCOPED_TRACE(name + OutputExtension(static_cast<OutputKind>(k)));
+            LineReader lines(name, bytes);
+            const OutputTable t = ReadOutputLines(static_cast<OutputKind>(k), lines);
+            for (const auto& column : t.Columns)
+                EXPECT_EQ(column.size(), t.Rows());
+        }
+}
+
+TEST(FuzzCorpus, SweepTables) {
+    const auto inputs = Inputs("sweeptable");
+    EXPECT_GE(inputs.size(), 3u);
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
+        SessionCase c;
+        LineReader lines(name, bytes);
+        std::string error;
+        const auto plan = PlanSweep(c.s.Input, c.s.Rules, lines, error);
+        EXPECT_EQ(plan.has_value(), error.empty());
+        if (!plan) continue;
+        for (const PlannedCase& p : plan->Cases)
+            EXPECT_EQ(p.Values.size(), plan->Columns.size());
     }
 }
 

@@ -21,6 +21,8 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 // The session's working folder: `dir`, not the process's working directory.
@@ -175,13 +177,19 @@ void TestResultsChart::spoiltFilesShowWhatWasRead() {
     Session s(KeltraRules());
     RunDefaultCase(s, *m_dir);
     std::filesystem::remove(m_dir->File("DEFAULT.BND"));
+    // A FIFO in place of a result file is refused at once instead of waiting for a writer.
+    std::filesystem::remove(m_dir->File("DEFAULT.TEM"));
+    QCOMPARE(::mkfifo(m_dir->File("DEFAULT.TEM").c_str(), 0600), 0);
     // A run stopped half-way: the last TE2 line cut off.
     const std::string te2 = m_dir->Read("DEFAULT.TE2");
     m_dir->Write("DEFAULT.TE2", te2.substr(0, te2.size() - 20));
     ResultsChartWindow w(s, nullptr);
     w.reload();
     const QString problems = w.ProblemText->text();
-    QVERIFY2(problems.contains(QStringLiteral("DEFAULT.BND cannot be opened.")), qPrintable(problems));
+    QVERIFY2(problems.contains(QStringLiteral("DEFAULT.BND cannot be opened (No such file or directory).")),
+             qPrintable(problems));
+    QVERIFY2(problems.contains(QStringLiteral("DEFAULT.TEM cannot be opened (it is not a regular file).")),
+             qPrintable(problems));
     QVERIFY2(problems.contains(QStringLiteral("DEFAULT.TE2 line 17: 3 values where the file has 5")),
              qPrintable(problems));
     QVERIFY(!w.SeriesNames().contains(QStringLiteral("Boundary means (BND)/Outdoor temperature")));

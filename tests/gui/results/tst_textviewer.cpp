@@ -20,6 +20,8 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Viewer {
@@ -245,6 +247,11 @@ void TestTextViewer::failedLoadKeepsTheText() {
     // A folder is no text file either.
     QVERIFY(!w.LoadFile(v.dir.Path().string()));
     QVERIFY(v.prompts.Texts().back().find(v.dir.Path().string()) != std::string::npos);
+    // Nor is a FIFO, refused at once instead of waiting for a writer.
+    QCOMPARE(::mkfifo(v.dir.File("PIPE.MOI").c_str(), 0600), 0);
+    QVERIFY(!w.LoadFile(v.dir.File("PIPE.MOI")));
+    QCOMPARE(v.prompts.Texts().back(),
+             "Could not open the file " + v.dir.File("PIPE.MOI") + ": it is not a regular file");
     QCOMPARE(w.FileName(), v.dir.File("KEEP.TXT"));
 }
 

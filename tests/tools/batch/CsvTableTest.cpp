@@ -24,6 +24,8 @@ TEST(CsvTable, ReadsRowsAsRfc4180HasThem) {
         {"blank lines left out", "a\r\n\r\n\nb\r\n", {{"a"}, {"b"}}},
         {"byte order mark", "\xEF\xBB\xBFname,x\r\n", {{"name", "x"}}},
         {"blanks kept", " a , b \r\n", {{" a ", " b "}}},
+        {"cr line ends", "a,b\r1,2\r", {{"a", "b"}, {"1", "2"}}},
+        {"quoted LF and CR kept as written", "\"x\ny\"\r\n\"p\rq\"", {{"x\ny"}, {"p\rq"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -54,6 +56,19 @@ TEST(CsvTable, WrittenFieldsReadBackTheSame) {
     const CsvTable t = ParseCsv(line);
     ASSERT_EQ(t.Rows.size(), 1u);
     EXPECT_EQ(t.Rows[0].Cells, cells);
+}
+
+// A table read from a file holds no more than it may: the first row beyond the limit is named.
+TEST(CsvTable, ATableBeyondItsLimitIsRefusedAtTheRowThatPassesIt) {
+    std::string text;
+    for (int r = 1; r <= 20000; ++r)
+        text += "a,b\r\n";
+    LineReader lines("T.csv", text);
+    const std::size_t perRow = sizeof(CsvRow) + 2 * (sizeof(std::string) + 1);
+    const std::size_t line = (1 << 20) / perRow + 1;
+    const CsvTable t = ReadCsvTable(lines, 1 << 20);
+    EXPECT_EQ(t.Error, "T.csv line " + std::to_string(line) + ": the table holds more than 1 MB");
+    EXPECT_EQ(lines.LineNumber(), line);
 }
 
 } // namespace

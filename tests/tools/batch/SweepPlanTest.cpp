@@ -18,7 +18,8 @@ TInputData Template() {
 }
 
 std::optional<SweepPlan> Plan(const std::string& table, std::string& error) {
-    return PlanSweep(Template(), KeltraRules(), table, error);
+    LineReader lines("", table);
+    return PlanSweep(Template(), KeltraRules(), lines, error);
 }
 
 TEST(SweepPlan, AppliesEachRowToTheTemplate) {
@@ -33,22 +34,25 @@ TEST(SweepPlan, AppliesEachRowToTheTemplate) {
     const PlannedCase& a = plan->Cases[0];
     EXPECT_EQ(a.Row, 2);
     EXPECT_EQ(a.Problem, "");
-    EXPECT_EQ(a.Input.OutputName, "a");
-    EXPECT_EQ(a.Input.Layer[2].Length, 0.05);
-    EXPECT_EQ(a.Input.Layer[2].Cells, 10);
-    EXPECT_EQ(a.Input.Layer[1].Dv, 2e-6);
-    EXPECT_EQ(a.Input.Layer[1].MaterialName.Text, "Mineral wool");
-    EXPECT_EQ(a.Input.AirFlowResistance, -1e5);
-    EXPECT_EQ(a.Input.ClimateFileName, "DAYS.CLI");
-    EXPECT_TRUE(a.Input.UseFixedMoistureSupply);
-    EXPECT_EQ(a.Input.MoistureSupply, 0.003);
+    const TInputData aInput = CaseInput(Template(), KeltraRules(), *plan, a);
+    EXPECT_EQ(aInput.OutputName, "a");
+    EXPECT_EQ(aInput.Layer[2].Length, 0.05);
+    EXPECT_EQ(aInput.Layer[2].Cells, 10);
+    EXPECT_EQ(aInput.Layer[1].Dv, 2e-6);
+    EXPECT_EQ(aInput.Layer[1].MaterialName.Text, "Mineral wool");
+    EXPECT_EQ(aInput.AirFlowResistance, -1e5);
+    EXPECT_EQ(aInput.ClimateFileName, "DAYS.CLI");
+    EXPECT_TRUE(aInput.UseFixedMoistureSupply);
+    EXPECT_EQ(aInput.MoistureSupply, 0.003);
     EXPECT_EQ(a.Values[0], "0.05");
     // Empty cells keep the template's values.
     TInputData b = Template();
     b.OutputName = "b";
     EXPECT_EQ(plan->Cases[1].Problem, "");
-    EXPECT_EQ(plan->Cases[1].Input.Layer[2].Length, b.Layer[2].Length);
-    EXPECT_EQ(plan->Cases[1].Input.ClimateFileName, b.ClimateFileName);
+    const TInputData bInput = CaseInput(Template(), KeltraRules(), *plan, plan->Cases[1]);
+    EXPECT_EQ(bInput.OutputName, "b");
+    EXPECT_EQ(bInput.Layer[2].Length, b.Layer[2].Length);
+    EXPECT_EQ(bInput.ClimateFileName, b.ClimateFileName);
 }
 
 TEST(SweepPlan, ARowThatDoesNotFitCarriesItsProblemAndTheOthersStay) {
@@ -132,6 +136,34 @@ TEST(SweepPlan, WithoutANameColumnCasesAreNamedAfterTheirLine) {
     ASSERT_EQ(plan->Cases.size(), 2u);
     EXPECT_EQ(plan->Cases[0].Name, "case2");
     EXPECT_EQ(plan->Cases[1].Name, "case4");
+}
+
+// A table of a million rows is refused once it holds more cases than a sweep takes, without
+// reading on to its end; so is one whose values would fill the memory.
+TEST(SweepPlan, ATableLargerThanASweepIsRefusedAsSoonAsItIsSeen) {
+    std::string rows = "Stoptime\r\n";
+    for (int r = 0; r < 1000000; ++r)
+        rows += "1000\r\n";
+    const std::string wide = "name,Colour\r\n" + [] {
+        std::string t;
+        for (int r = 0; r < 100; ++r)
+            t += "c" + std::to_string(r) + "," + std::string(200000, 'm') + "\r\n";
+        return t;
+    }();
+    const struct {
+        const char* name;
+        const std::string& table;
+        std::size_t lastLine;
+    } tables[] = {{"a million rows", rows, 100002}, {"long values", wide, 85}};
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.name);
+        LineReader lines("T.csv", t.table);
+        std::string error;
+        EXPECT_FALSE(PlanSweep(Template(), KeltraRules(), lines, error));
+        EXPECT_EQ(lines.LineNumber(), t.lastLine);
+        EXPECT_EQ(error, "the parameter table cannot be read: T.csv line " + std::to_string(t.lastLine) +
+                             ": more than one sweep takes (100000 cases, 16 MB of values): split the table");
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "core/model/Defaults.h"
 #include "support/TempDir.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 const std::string Days = KELTRA_TEST_DATA "/cases/default-days/";
@@ -94,6 +96,57 @@ TEST(Sweep, ATemplateThatCannotBeReadIsRefusedBeforeAnythingIsWritten) {
     const SweepReport report = RunSweep(o, KeltraRules());
     EXPECT_NE(report.Error.find("the template " + o.TemplateFile + " cannot be read"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out"));
+}
+
+// A hand-edited sweep.csv cannot lead summarize outside its folder: a case is a plain folder
+// name inside DIR, and a listing that names anything else is refused, naming its line.
+TEST(Sweep, SummarizeReadsOnlyCaseFoldersInsideItsFolder) {
+    const std::string names[] = {"../outside", "/etc", "a/../../outside", "..", "sub/dir", ""};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        std::filesystem::create_directories(dir.Path() / "out/sub/dir");
+        std::filesystem::create_directories(dir.Path() / "outside");
+        dir.Write("outside/result.csv", "outcome,reason\r\ncompleted,\r\n");
+        dir.Write("out/sub/dir/result.csv", "outcome,reason\r\ncompleted,\r\n");
+        dir.Write("out/sweep.csv", "row,name,problem\r\n2,ok,\r\n3," + name + ",\r\n");
+        const SweepReport report = SummarizeSweep(dir.File("out"));
+        EXPECT_EQ(report.Error.substr(0, report.Error.find(": ") + 2),
+                  dir.File("out/sweep.csv") + " line 3: ");
+        EXPECT_NE(report.Error.find(name.empty() ? "a case needs a name" : "a case name consists of"),
+                  std::string::npos)
+            << report.Error;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out/summary.csv"));
+    }
+}
+
+// A FIFO in place of the parameter table, of sweep.csv or of a case's result.csv is refused at
+// once instead of waiting for a writer.
+TEST(Sweep, FifosAreRefusedAtOnce) {
+    TempDir dir;
+    SweepOptions o = Options(dir, "", 1);
+    std::filesystem::remove(o.TableFile);
+    ASSERT_EQ(::mkfifo(o.TableFile.c_str(), 0600), 0);
+    EXPECT_EQ(RunSweep(o, KeltraRules()).Error,
+              "the parameter table " + o.TableFile + " cannot be read (it is not a regular file)");
+
+    std::filesystem::create_directories(dir.Path() / "out/a");
+    std::filesystem::create_directories(dir.Path() / "out/b");
+    dir.Write("out/sweep.csv", "row,name,problem\r\n2,a,\r\n3,b,\r\n");
+    dir.Write("out/b/result.csv", "outcome,reason\r\ncompleted,\r\n");
+    ASSERT_EQ(::mkfifo(dir.File("out/a/result.csv").c_str(), 0600), 0);
+    const SweepReport report = SummarizeSweep(dir.File("out"));
+    EXPECT_EQ(report.Error, "");
+    EXPECT_EQ(report.Failed, 1);
+    auto rows = Summary(dir);
+    EXPECT_EQ(rows["a"]["outcome"], "not run");
+    EXPECT_EQ(rows["a"]["reason"], "its result.csv cannot be read (it is not a regular file)");
+    EXPECT_EQ(rows["b"]["outcome"], "completed");
+
+    std::filesystem::remove(dir.Path() / "out/sweep.csv");
+    ASSERT_EQ(::mkfifo(dir.File("out/sweep.csv").c_str(), 0600), 0);
+    EXPECT_EQ(SummarizeSweep(dir.File("out")).Error,
+              dir.File("out/") + "sweep.csv cannot be read (it is not a regular file)");
 }
 
 } // namespace
