@@ -101,9 +101,8 @@ constexpr const char* Help =
     "  --decline C        mould: decline coefficient in dry periods (default 1, pine sapwood)\n"
     "  --out OUT.csv      mould: the index series (default: FILE-mould.csv)\n"
     "\n"
-    "Messages go to standard error, control characters in them shown as \\xHH. Ctrl-C stops a run after its "
-    "current step, with the final\n"
-    "print-out, as the Stop button does.\n"
+    "Messages go to standard error, control characters in them shown as \\xHH. Ctrl-C stops a run\n"
+    "after its current step, with the final print-out, as the Stop button does.\n"
     "\n"
     "Exit status:\n"
     "  0    the run reached the stop time, or stopped at RH 100 % as --stop-at-rh100 asked\n"
@@ -117,7 +116,13 @@ constexpr const char* Help =
     "       values to the stop time, so its results are not to be trusted\n"
     "  5    stopped: the calculation became unstable\n"
     "  6    sweep, summarize: not every case completed (see DIR/summary.csv)\n"
-    "  130  stopped by Ctrl-C\n";
+    "  130  stopped by Ctrl-C\n"
+    "\n"
+    "Sweep summary:\n"
+    "  DIR/summary.csv has one row per table row: row, name, the parameters as written,\n"
+    "  outcome, reason, steps, simulated_time_s [s], max_rh [-] (1 = 100 %), max_rh_time_s [s],\n"
+    "  max_rh_position_m [m from the outdoor surface], max_rh_layer, w_layer<N>_kg_m3 (each\n"
+    "  layer's mean moisture content at the end [kg/m3]) and wall_time_s [s].\n";
 
 struct Options {
     std::string Command;

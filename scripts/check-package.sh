@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# CI: builds the Debian package, checks it (lintian, desktop entries, AppStream metadata),
+# installs it, runs the installed programs from a fresh folder, removes it again and checks
+# that nothing of it is left. Needs root or sudo; leaves no package installed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+start=$(date +%s)
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+fail() { echo "check-package: $*" >&2; exit 1; }
+
+deb=$(bash scripts/package.sh | tail -n 1)
+version=$(dpkg-deb -f "$deb" Version)
+echo "== $deb: $(du -k "$deb" | cut -f1) kB, installed $(dpkg-deb -f "$deb" Installed-Size) kB"
+echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+
+echo "== desktop entries and AppStream metadata"
+desktop-file-validate data/keltra.desktop data/ostrum.desktop
+appstreamcli validate --no-net build-package/package/io.github.keltra.Keltra.metainfo.xml
+
+echo "== lintian"
+# Warnings kept (none is an error; each is printed here when it appears):
+# - no-manual-page and friends never appear: every program and launcher has its page.
+# Lintian's info tags are not shown.
+lintian --fail-on error --suppress-tags running-with-root-privileges "$deb"
+
+echo "== install"
+if dpkg-query -W -f='${Status}' keltra 2>/dev/null | grep -q 'install ok installed'; then
+    "${sudo_cmd[@]}" apt-get remove --purge -y -q keltra >/dev/null
+fi
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "$repo/$deb" >/dev/null
+mapfile -t installed < <(dpkg -L keltra)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export HOME="$work/home"
+mkdir -p "$HOME"
+share=/usr/share/keltra
+
+echo "== the default case from the installed data, against the end-to-end reference"
+/usr/bin/keltra-batch run "$share/DEFAULT.DAT" --climate-dir "$share" --out results --quiet
+expected="$repo/tests/data/cases/default/expected"
+[ "$(ls results | wc -l)" -eq "$(ls "$expected" | wc -l)" ] || fail "results: $(ls results)"
+for f in "$expected"/*; do
+    cmp "results/$(basename "$f")" "$f" || fail "$(basename "$f") differs from the reference"
+done
+
+echo "== keltra-climate summary of the installed climate file"
+/usr/bin/keltra-climate summary "$share/CANADA.CLI" > summary.txt
+grep -q "8761" summary.txt || fail "summary: $(cat summary.txt)"
+
+echo "== versions, without a display"
+export QT_QPA_PLATFORM=offscreen
+for program in keltra ostrum keltra-batch keltra-climate; do
+    [ "$("/usr/bin/$program" --version)" = "$program $version" ] || fail "$program --version: not $version"
+done
+# The launcher fills the working folder from the installed data, then starts keltra.
+[ "$(KELTRA_HOME="$HOME/Keltra" /usr/bin/keltra-desktop --version)" = "keltra $version" ]
+cmp "$HOME/Keltra/CANADA.CLI" "$share/CANADA.CLI"
+cmp "$HOME/Keltra/Mtrlkeltra.txt" "$share/Mtrlkeltra.txt"
+
+echo "== manual pages"
+for page in keltra ostrum keltra-batch keltra-climate keltra-desktop ostrum-desktop; do
+    man -w "$page" >/dev/null || fail "no manual page $page"
+done
+LC_ALL=C MANWIDTH=100 man -P cat keltra-batch 2>/dev/null > keltra-batch.txt
+for text in "run CASE.DAT" check convert sweep summarize mould --climate-dir --out --edition \
+    --stop-at-rh100 --profiles --quiet --jobs --record --emit --cell --class --decline \
+    "EXIT STATUS" "stopped by Ctrl-C" "max_rh_position_m" "kg/m3"; do
+    grep -q -e "$text" keltra-batch.txt || fail "man keltra-batch lacks $text"
+done
+
+echo "== remove"
+cd "$repo"
+"${sudo_cmd[@]}" apt-get remove --purge -y -q keltra >/dev/null
+left=()
+for path in "${installed[@]}"; do
+    [ "$path" = "/." ] && continue
+    # Folders shared with other packages (/usr/bin, /usr/share/man/man1, ...) stay.
+    if [ -d "$path" ] && [ ! -L "$path" ]; then
+        dpkg -S "$path" >/dev/null 2>&1 || left+=("$path")
+    elif [ -e "$path" ] || [ -L "$path" ]; then
+        left+=("$path")
+    fi
+done
+[ ${#left[@]} -eq 0 ] || fail "left after removal: ${left[*]}"
+echo "== package checked in $(($(date +%s) - start)) s"
