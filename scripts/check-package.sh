@@ -11,7 +11,8 @@ sudo_cmd=()
 export DEBIAN_FRONTEND=noninteractive
 fail() { echo "check-package: $*" >&2; exit 1; }
 
-deb=$(bash scripts/package.sh | tail -n 1)
+bash scripts/package.sh >&2
+deb=$(ls build-package/keltra_*.deb)
 version=$(dpkg-deb -f "$deb" Version)
 echo "== $deb: $(du -k "$deb" | cut -f1) kB, installed $(dpkg-deb -f "$deb" Installed-Size) kB"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
@@ -21,10 +22,14 @@ desktop-file-validate data/keltra.desktop data/ostrum.desktop
 appstreamcli validate --no-net build-package/package/io.github.keltra.Keltra.metainfo.xml
 
 echo "== lintian"
-# Warnings kept (none is an error; each is printed here when it appears):
-# - no-manual-page and friends never appear: every program and launcher has its page.
-# Lintian's info tags are not shown.
-lintian --fail-on error --suppress-tags running-with-root-privileges "$deb"
+# No errors and no warnings today. Info tags (lintian -I) kept, and why:
+# - binary-has-unneeded-section .comment: CPack strips the programs with plain strip, which
+#   keeps the compiler's version note; harmless.
+# - package-contains-documentation-outside-usr-share-doc: Mtrlkeltra.txt is the material list the
+#   programs read, and weather/README.md the licence note that belongs beside the weather file.
+# - hardening-no-fortify-functions for keltra-climate: built with -D_FORTIFY_SOURCE=2 like the
+#   others (scripts/package.sh), but it calls none of the functions that have fortified forms.
+lintian --fail-on error,warning "$deb"
 
 echo "== install"
 if dpkg-query -W -f='${Status}' keltra 2>/dev/null | grep -q 'install ok installed'; then
@@ -50,17 +55,22 @@ done
 
 echo "== keltra-climate summary of the installed climate file"
 /usr/bin/keltra-climate summary "$share/CANADA.CLI" > summary.txt
-grep -q "8761" summary.txt || fail "summary: $(cat summary.txt)"
+# Ottawa: -10.5 C in January, 1094 kWh/m2 a year on the south wall (data/README.md).
+grep -q "^Records: 8761$" summary.txt || fail "summary: $(cat summary.txt)"
+grep -q "^Jan  *-10.48 " summary.txt || fail "summary: $(cat summary.txt)"
+grep -q "^All .* 1094.34 " summary.txt || fail "summary: $(cat summary.txt)"
 
 echo "== versions, without a display"
 export QT_QPA_PLATFORM=offscreen
 for program in keltra ostrum keltra-batch keltra-climate; do
     [ "$("/usr/bin/$program" --version)" = "$program $version" ] || fail "$program --version: not $version"
 done
-# The launcher fills the working folder from the installed data, then starts keltra.
+# The launchers fill the working folder from the installed data, then start the program.
 [ "$(KELTRA_HOME="$HOME/Keltra" /usr/bin/keltra-desktop --version)" = "keltra $version" ]
 cmp "$HOME/Keltra/CANADA.CLI" "$share/CANADA.CLI"
 cmp "$HOME/Keltra/Mtrlkeltra.txt" "$share/Mtrlkeltra.txt"
+[ "$(OSTRUM_HOME="$HOME/Ostrum" /usr/bin/ostrum-desktop --version)" = "ostrum $version" ]
+cmp "$HOME/Ostrum/CANADA.CLI" "$share/CANADA.CLI"
 
 echo "== manual pages"
 for page in keltra ostrum keltra-batch keltra-climate keltra-desktop ostrum-desktop; do

@@ -57,7 +57,5 @@ add_test(NAME tools_hostile_input
 set_tests_properties(tools_hostile_input PROPERTIES TIMEOUT 300)
 
 # The version is the project's one version number, as every program prints it.
-add_test(NAME climate_version
-         COMMAND ${CMAKE_COMMAND} -DSTATUS=0 "-DCOMMAND=$<TARGET_FILE:keltra-climate>\;--version"
-                 "-DSTDOUT=^keltra-climate ${PROJECT_VERSION}\n$" -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/climate-version
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/data/cases/Expect.cmake)
+expect_program(climate_version 0 "-DCOMMAND=$<TARGET_FILE:keltra-climate>\;--version"
+               "-DSTDOUT=^keltra-climate ${PROJECT_VERSION}\n$")
