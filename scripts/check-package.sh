@@ -28,7 +28,7 @@ echo "== lintian"
 # - package-contains-documentation-outside-usr-share-doc: Mtrlkeltra.txt is the material list the
 #   programs read, and weather/README.md the licence note that belongs beside the weather file.
 # - hardening-no-fortify-functions for keltra-climate: built with -D_FORTIFY_SOURCE=2 like the
-#   others (scripts/package.sh), but it calls none of the functions that have fortified forms.
+#   others (scripts/package.sh), but none of its calls is one lintian finds fortified forms of.
 lintian --fail-on error,warning "$deb"
 
 echo "== install"
@@ -73,14 +73,23 @@ cmp "$HOME/Keltra/Mtrlkeltra.txt" "$share/Mtrlkeltra.txt"
 cmp "$HOME/Ostrum/CANADA.CLI" "$share/CANADA.CLI"
 
 echo "== manual pages"
-for page in keltra ostrum keltra-batch keltra-climate keltra-desktop ostrum-desktop; do
+for page in keltra-desktop ostrum-desktop; do
     man -w "$page" >/dev/null || fail "no manual page $page"
 done
-LC_ALL=C MANWIDTH=100 man -P cat keltra-batch 2>/dev/null > keltra-batch.txt
+# Every line of each program's --help is in its page (headings such as "Exit status:" become
+# the page's section names), and keltra-batch's page names every command, option, exit status
+# and the summary columns' units.
+for program in keltra ostrum keltra-batch keltra-climate; do
+    LC_ALL=C MANWIDTH=200 man -P cat "$program" | sed 's/^ *//' > "$program.man"
+    "/usr/bin/$program" --help | sed -E 's/^ *//; s/^[Uu]sage: *//' | grep -v -e '^$' -e '^[A-Z][^:]*:$' |
+        while IFS= read -r line; do
+            grep -qxF -e "$line" "$program.man" || fail "man $program lacks: $line"
+        done
+done
 for text in "run CASE.DAT" check convert sweep summarize mould --climate-dir --out --edition \
     --stop-at-rh100 --profiles --quiet --jobs --record --emit --cell --class --decline \
-    "EXIT STATUS" "stopped by Ctrl-C" "max_rh_position_m" "kg/m3"; do
-    grep -q -e "$text" keltra-batch.txt || fail "man keltra-batch lacks $text"
+    "EXIT STATUS" "stopped by Ctrl-C" "max_rh_position_m \[m" "kg/m3"; do
+    grep -q -e "$text" keltra-batch.man || fail "man keltra-batch lacks $text"
 done
 
 echo "== remove"
