@@ -7,6 +7,12 @@ foreach(case airflow-layers annual-cycle classic default-days wet-stop)
              COMMAND ${CMAKE_COMMAND} -DBATCH=$<TARGET_FILE:keltra-batch> -DCASE_DIR=${batch_cases}/${case}
                      -DWORK_DIR=${batch_work}/${case} -P ${batch_cases}/RunCase.cmake)
 endforeach()
+# The default case as installed: data/DEFAULT.DAT against data/CANADA.CLI, 70 days. The package
+# check (scripts/check-package.sh) compares the installed programs' results with the same files.
+add_test(NAME batch.case.default
+         COMMAND ${CMAKE_COMMAND} -DBATCH=$<TARGET_FILE:keltra-batch> -DCASE_DIR=${batch_cases}/default
+                 -DDATA_FILE=${PROJECT_SOURCE_DIR}/data/DEFAULT.DAT -DCLIMATE_DIR=${PROJECT_SOURCE_DIR}/data
+                 -DWORK_DIR=${batch_work}/default -P ${batch_cases}/RunCase.cmake)
 
 function(batch_expect name status)
     add_test(NAME batch.cli.${name} COMMAND ${CMAKE_COMMAND} -DSTATUS=${status} ${ARGN}
@@ -16,7 +22,7 @@ set(batch $<TARGET_FILE:keltra-batch>)
 set(days ${batch_cases}/default-days)
 batch_expect(help 0 "-DCOMMAND=${batch}\;--help"
              "-DSTDOUT=keltra-batch run CASE.DAT.*Exit status:.*  0 .*  1 .*  2 .*  3 .*  4 .*  5 .*  130 ")
-batch_expect(version 0 "-DCOMMAND=${batch}\;--version" "-DSTDOUT=^keltra-batch [0-9]")
+batch_expect(version 0 "-DCOMMAND=${batch}\;--version" "-DSTDOUT=^keltra-batch ${PROJECT_VERSION}\n$")
 batch_expect(no-command 2 "-DCOMMAND=${batch}" "-DSTDERR=no command given.*Usage")
 batch_expect(unknown-option 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--fast" "-DSTDERR=unknown option --fast")
 batch_expect(unknown-edition 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--edition\;other" "-DSTDERR=unknown edition other")

@@ -55,3 +55,7 @@ add_test(NAME tools_hostile_input
                  $<TARGET_FILE:keltra-climate> ${CMAKE_CURRENT_SOURCE_DIR}/data/cases ${KELTRA_OTTAWA_EPW}
                  ${CMAKE_CURRENT_BINARY_DIR}/hostile)
 set_tests_properties(tools_hostile_input PROPERTIES TIMEOUT 300)
+
+# The version is the project's one version number, as every program prints it.
+expect_program(climate_version 0 "-DCOMMAND=$<TARGET_FILE:keltra-climate>\;--version"
+               "-DSTDOUT=^keltra-climate ${PROJECT_VERSION}\n$")

@@ -98,7 +98,13 @@ constexpr const char* Help =
     "  6    sweep, summarize: not every case completed (see DIR/summary.csv)\n"
     "  129  stopped by SIGHUP\n"
     "  130  stopped by Ctrl-C (SIGINT)\n"
-    "  143  stopped by SIGTERM\n";
+    "  143  stopped by SIGTERM\n"
+    "\n"
+    "Sweep summary:\n"
+    "  DIR/summary.csv has one row per table row: row, name, the parameters as written,\n"
+    "  outcome, reason, steps, simulated_time_s [s], max_rh [-] (1 = 100 %), max_rh_time_s [s],\n"
+    "  max_rh_position_m [m from the outdoor surface], max_rh_layer, w_layer<N>_kg_m3 (each\n"
+    "  layer's mean moisture content at the end [kg/m3]) and wall_time_s [s].\n";
 
 struct Options {
     std::string Command;

@@ -17,6 +17,10 @@
 #include "core/text/PrintableText.h"
 #include "core/text/TokenReader.h"
 
+#ifndef KELTRA_VERSION
+#define KELTRA_VERSION "unknown"
+#endif
+
 namespace {
 
 constexpr const char* Usage =
@@ -25,6 +29,7 @@ constexpr const char* Usage =
     "                 [--indoor en15026-normal|en15026-high|iso13788-class1..5|fixed:T,RH]\n"
     "                 [--pressure 0|PA|stack:HEIGHT]\n"
     "  keltra-climate summary FILE.CLI\n"
+    "  keltra-climate --help | --version\n"
     "\n"
     "from-epw writes 8761 hourly records (0 to 31536000 s) for a wall whose outward normal\n"
     "faces --azimuth degrees clockwise from north (default 180, south) at --tilt degrees from\n"
@@ -41,8 +46,12 @@ constexpr const char* Usage =
     "differences beyond +-10000 Pa).\n"
     "\n"
     "Control characters in printed names are shown as \\xHH.\n"
-    "Exit status: 0 done; 1 a file could not be read, converted or written (or out of memory);\n"
-    "2 usage error; 3 summary: the climate file holds a value outside the physical range.\n";
+    "\n"
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  a file could not be read, converted or written (or out of memory)\n"
+    "  2  usage error\n"
+    "  3  summary: the climate file holds a value outside the physical range\n";
 
 constexpr int Done = 0;
 constexpr int Failed = 1;
@@ -164,6 +173,10 @@ int Main(const std::vector<std::string>& all) {
     if (command == "summary") return Summary(args);
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << Usage;
+        return Done;
+    }
+    if (command == "--version") {
+        std::cout << "keltra-climate " << KELTRA_VERSION << '\n';
         return Done;
     }
     return UsageError("unknown command " + command);

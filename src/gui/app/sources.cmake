@@ -5,4 +5,5 @@ list(APPEND GUI_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/WallPicture.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/AboutBox.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/KeltraMainWindow.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/InfoOptions.cpp
 )

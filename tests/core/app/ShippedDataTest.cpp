@@ -1,6 +1,9 @@
-// The data shipped beside the programs: the material list and the default climate file.
+// The data shipped beside the programs: the material list, the default climate file and the
+// default case.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -8,8 +11,10 @@
 #include "core/dialogs/MaterialList.h"
 #include "core/engine/Moisture.h"
 #include "core/engine/Session.h"
+#include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
 #include "core/session/EditionRules.h"
+#include "support/Fixtures.h"
 #include "support/ScriptedPrompts.h"
 
 namespace {
@@ -92,6 +97,17 @@ TEST(DataFiles, CanadaClimateLoadsWithPlausibleOttawaValues) {
     // The year closes: the last record repeats the first.
     EXPECT_EQ(c.Tout[8761], c.Tout[1]);
     EXPECT_EQ(c.vout[8761], c.vout[1]);
+}
+
+// DEFAULT.DAT is the data set the program starts with, so the package's example case runs what F9
+// runs on a fresh start.
+TEST(DataFiles, DefaultCaseIsTheDefaultDataSet) {
+    Session s(KeltraRules());
+    SetDefaults(s.Input, s.State, s.Rules);
+    std::ifstream file(DataFolder + "DEFAULT.DAT", std::ios::binary);
+    const std::string shipped{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(shipped, InputDataFileText(s.Input, s.Rules));
+    EXPECT_EQ(shipped, DefaultDataFile());
 }
 
 } // namespace

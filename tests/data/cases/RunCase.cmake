@@ -3,7 +3,15 @@
 # replaced by the new results instead (refresh them only in a commit that says why).
 # With -DPROFILES=<file> the cell profiles go to that file too (outside the scratch folder):
 # the six files must not change.
+# A case shipped elsewhere names its data file and climate folder with -DDATA_FILE and
+# -DCLIMATE_DIR; its folder then holds only args.txt (optional) and expected/.
 #   cmake -DBATCH=<keltra-batch> -DCASE_DIR=<case folder> -DWORK_DIR=<scratch folder> -P RunCase.cmake
+if(NOT DATA_FILE)
+    set(DATA_FILE "${CASE_DIR}/CASE.DAT")
+endif()
+if(NOT CLIMATE_DIR)
+    set(CLIMATE_DIR "${CASE_DIR}")
+endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(extra)
@@ -14,7 +22,7 @@ endif()
 if(PROFILES)
     list(APPEND extra --profiles "${PROFILES}")
 endif()
-execute_process(COMMAND "${BATCH}" run "${CASE_DIR}/CASE.DAT" --climate-dir "${CASE_DIR}" --out "${WORK_DIR}"
+execute_process(COMMAND "${BATCH}" run "${DATA_FILE}" --climate-dir "${CLIMATE_DIR}" --out "${WORK_DIR}"
                         --quiet ${extra}
                 RESULT_VARIABLE status ERROR_VARIABLE messages)
 if(NOT status EQUAL 0)
