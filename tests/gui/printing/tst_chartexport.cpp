@@ -118,6 +118,7 @@ void TestChartExport::saveAsMetafileOffersTheFormats() {
     QVERIFY(d.Save);
     QVERIFY(d.OverwritePrompt);
     QCOMPARE(d.DefaultExtension, std::string("EMF"));
+    QVERIFY(d.ExtensionFollowsFilter);
     QCOMPARE(d.Filters.size(), 4u);
     QCOMPARE(d.Filters[0].first, std::string("Enhanced Metafiles (*.emf)"));
     QCOMPARE(d.Filters[0].second, std::string("*.emf"));
