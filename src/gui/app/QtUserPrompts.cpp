@@ -80,7 +80,7 @@ Answer QtUserPrompts::Show(MsgKind kind, const std::string& text, MsgButtons but
 }
 
 std::optional<std::string> QtUserPrompts::ChooseFile(const FileDialogOptions& options) {
-    QFileDialog dialog(m_parent, QString::fromStdString(options.Title));
+    QFileDialog dialog(Owner(), QString::fromStdString(options.Title));
     dialog.setAcceptMode(options.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(options.Save || !options.MustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QStringList filters;
