@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFontInfo>
+#include <QGraphicsLayout>
 #include <QGraphicsObject>
 #include <QLegend>
 #include <QLegendMarker>
@@ -75,7 +76,8 @@ public:
     QRectF boundingRect() const override {
         const qreal w = Width();
         const int rows = std::min(static_cast<int>(m_lines.size()), RowsPerColumn());
-        return QRectF(m_chart->size().width() - w - 8, Top, w, LineHeight() * rows + 2 * Padding);
+        return QRectF(m_chart->size().width() - PanelInset().right() - Gap - w, Top, w,
+                      LineHeight() * rows + 2 * Padding);
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         if (m_lines.isEmpty()) return;
@@ -97,7 +99,13 @@ public:
     }
 
 private:
-    static constexpr qreal Top = 12, Padding = 4; // [px]
+    static constexpr qreal Top = 12, Padding = 4, Gap = 4; // [px]
+    // How far the chart's background (the blue panel) lies inside its edges: the box stays on it.
+    QMarginsF PanelInset() const {
+        qreal left = 0, top = 0, right = 0, bottom = 0;
+        if (m_chart->layout()) m_chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
+        return {left, top, right, bottom};
+    }
     // The legend's font at its size on screen in pixels, so that a printer or a picture of
     // another resolution draws the values as large as the box they are laid out in.
     QFont Font() const {
@@ -107,7 +115,7 @@ private:
     }
     qreal LineHeight() const { return QFontMetricsF(Font()).height(); }
     int RowsPerColumn() const {
-        const qreal room = m_chart->size().height() - Top - 2 * Padding - Top;
+        const qreal room = m_chart->size().height() - Top - 2 * Padding - PanelInset().bottom() - Gap;
         return std::max(1, static_cast<int>(room / LineHeight()));
     }
     int Columns() const {
