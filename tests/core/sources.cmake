@@ -31,11 +31,14 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ProfileChartDataTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/PrintPreviewGeometryTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ConstructionSketchTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/MaterialLookTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/RHStopNoticeTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/RunCommandTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/CaseRunTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ShippedDataTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ViewerFilesTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/TextPrintLayoutTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/AxisTicksTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ClimateChartDataTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ClimateCommandsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ResultsChartDataTest.cpp

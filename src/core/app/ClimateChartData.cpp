@@ -104,6 +104,7 @@ ClimateChartData BuildClimateChart(const TClimateData& climate,
                                    const std::array<bool, ClimateSeriesCount>& checked,
                                    ClimateTimeUnit unit) {
     ClimateChartData d;
+    d.Unit = unit;
     d.BottomTitle = ClimateBottomAxisTitle(unit);
     d.Visible = checked;
     bool any = false;

@@ -52,6 +52,7 @@ struct ClimateChartPoint {
 };
 
 struct ClimateChartData {
+    ClimateTimeUnit Unit = ClimateTimeUnit::Months; // of the x values
     std::string BottomTitle;
     std::array<bool, ClimateSeriesCount> Visible{};
     std::array<std::vector<ClimateChartPoint>, ClimateSeriesCount> Points;

@@ -57,8 +57,8 @@ ConstructionSketch SketchConstruction(const TInputData& in, double width, double
     double left = 0;
     for (int i = 0; i < n; ++i) {
         const TLayer& layer = in.Layer[i + 1];
-        sketch.Bands.push_back(
-            {left, widths[i], layer.MaterialName.Text, FormatGeneral(layer.Length) + " m"});
+        sketch.Bands.push_back({left, widths[i], layer.MaterialName.Text, FormatGeneral(layer.Length) + " m",
+                                LookOfMaterial(layer.MaterialName.Text, layer.Capacity)});
         left += widths[i];
     }
     return sketch;

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/app/MaterialLook.h"
+
 struct TInputData;
 
 struct SketchBand {
     double Left = 0, Width = 0; // [px] from the left edge of the drawn construction
     std::string Name;           // the material name as stored
     std::string Thickness;      // "0.25 m"
+    MaterialLook Look;          // drawn by its material, not by its place
 };
 
 struct ConstructionSketch {

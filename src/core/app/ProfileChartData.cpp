@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/app/AxisTicks.h"
 #include "core/engine/Conductances.h"
 #include "core/engine/Moisture.h"
 #include "core/engine/Session.h"
@@ -103,23 +104,5 @@ std::vector<std::string> LegendValueTexts(const std::vector<ChartPoint>& points)
 }
 
 double AxisTickStep(double span) {
-    if (!(span > 0) || !std::isfinite(span)) return 1;
-    double power = std::pow(10.0, std::floor(std::log10(span)) - 2);
-    for (;;) {
-        for (double factor : {1.0, 2.0, 2.5, 5.0}) {
-            const double step = factor * power;
-            // At most 9 steps, that is 10 ticks; the next smaller step gave more than 9, so
-            // this one gives more than 4.5 steps: at least 5 ticks.
-            if (span / step <= 9 * (1 + 1e-9)) return step;
-        }
-        power *= 10;
-    }
-}
-
-int TickDecimals(double step) {
-    for (int d = 0; d < 15; ++d) {
-        const double scaled = step * std::pow(10.0, d);
-        if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * scaled) return d;
-    }
-    return 15;
+    return RoundTickStep(span); // at most 9 steps, that is 5 to 10 ticks
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/app/AxisTicks.h"
+
 struct Session;
 struct TInputData;
 struct TSolverState;
@@ -55,5 +57,3 @@ std::vector<std::string> LegendValueTexts(const std::vector<ChartPoint>& points)
 // A tick step of 1, 2, 2.5 or 5 times a power of ten that puts 5 to 10 labelled ticks on an
 // axis of this span, from a construction of a few millimetres to one of metres.
 double AxisTickStep(double span);
-// The decimals the labels of such a step need (0.0025 needs 4).
-int TickDecimals(double step);

@@ -213,3 +213,15 @@ std::vector<AxisSide> AssignAxes(const std::vector<std::string>& units) {
     }
     return sides;
 }
+
+std::string VerticalAxisTitle(const std::vector<const ResultSeries*>& series) {
+    if (series.empty()) return {};
+    const ResultSeries& first = *series.front();
+    for (const ResultSeries* s : series)
+        if (s->Group != first.Group || s->Unit != first.Unit) return {};
+    // The group without the file it comes from: "Cell temperatures (TE2)" is a quantity.
+    std::string quantity = first.Group;
+    const auto open = quantity.rfind(" (");
+    if (open != std::string::npos && quantity.back() == ')') quantity.erase(open);
+    return quantity + " [" + first.Unit + "]";
+}

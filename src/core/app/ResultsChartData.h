@@ -52,6 +52,11 @@ enum class ResultTimeUnit { Days, Months, Years };
 double TimeInUnit(double seconds, ResultTimeUnit unit);
 const char* TimeAxisTitle(ResultTimeUnit unit); // "t (days)"
 
+// The title of a vertical axis from the series drawn on it: their quantity and unit ("Mould
+// index [-]", "Cell temperatures [°C]") when all come from one group; empty (an untitled axis)
+// when they come from several, or there are none.
+std::string VerticalAxisTitle(const std::vector<const ResultSeries*>& series);
+
 // Which vertical axis each checked series goes on, given the units in the order they were
 // checked: the first unit on the left, the second on the right; a third unit has no axis.
 enum class AxisSide { Left, Right, None };

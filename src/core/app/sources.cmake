@@ -6,9 +6,12 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ProfileChartData.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/PrintPreviewGeometry.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ViewerFiles.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/TextPrintLayout.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/AxisTicks.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ClimateChartData.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ClimateCommands.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ConstructionSketch.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/MaterialLook.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/RHStopNotice.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ResultsChartData.cpp
 )

@@ -15,6 +15,11 @@ struct PictureMask {
     bool IntegerOnly = false; // an "i" mask: whole numbers, no point
 };
 
+// A mask without decimals ("iiiiii", "#########"): a decimal point is refused.
+inline bool IsWholeNumberMask(const PictureMask& mask) {
+    return mask.IntegerOnly || mask.Decimals == 0;
+}
+
 // The mask of a picture such as "####.#####" or "iiiiii".
 PictureMask ParsePictureMask(std::string_view picture);
 

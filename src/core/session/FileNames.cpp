@@ -91,3 +91,27 @@ std::string WorkingDirectoryPath() {
     if (dir.back() != '/' && dir.back() != '\\') dir.push_back('/');
     return dir;
 }
+
+std::string PatternExtension(const std::string& pattern) {
+    if (pattern.size() < 3 || pattern.compare(0, 2, "*.") != 0) return {};
+    const std::string extension = pattern.substr(2);
+    if (extension.find_first_of("*?; ") != std::string::npos) return {};
+    return extension;
+}
+
+std::string NameForChosenFilter(const std::string& typed,
+                                const std::vector<std::pair<std::string, std::string>>& filters, int chosen) {
+    const std::string name = FileNamePart(typed);
+    const auto dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) {
+        const std::string typedExtension = name.substr(dot + 1);
+        for (const auto& filter : filters) {
+            const std::string known = PatternExtension(filter.second);
+            if (!known.empty() && SameIgnoringCase(known, typedExtension)) return typed;
+        }
+    }
+    if (chosen < 1 || chosen > static_cast<int>(filters.size()) || name.empty()) return typed;
+    const std::string extension = PatternExtension(filters[static_cast<std::size_t>(chosen - 1)].second);
+    if (extension.empty()) return typed;
+    return typed + (typed.back() == '.' ? "" : ".") + extension;
+}

@@ -3,6 +3,8 @@
 // case-sensitive file system.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The part after the last "/" or "\".
 std::string FileNamePart(const std::string& path);
@@ -39,3 +41,13 @@ bool SameTarget(const std::string& a, const std::string& b);
 // The working directory followed by "/" (the root stays "/"): the program directory of a run
 // started there. Empty when the working directory cannot be determined.
 std::string WorkingDirectoryPath();
+
+// The extension a file-dialog pattern names: "png" for "*.png"; empty for "*.*", "*" or a
+// list of patterns.
+std::string PatternExtension(const std::string& pattern);
+
+// The name a save dialog gives for `typed` when entry `chosen` (1-based) of `filters` (display
+// text, pattern) was selected: a name whose extension one of the filters names is kept (a typed
+// format wins over the filter); any other name gets the chosen filter's extension appended.
+std::string NameForChosenFilter(const std::string& typed,
+                                const std::vector<std::pair<std::string, std::string>>& filters, int chosen);

@@ -20,6 +20,9 @@ struct FileDialogOptions {
     std::string Directory; // folder shown when FileName has none; empty: the working directory
     bool MustExist = false;
     bool OverwritePrompt = false;
+    // The name's extension follows the filter the user picks (NameForChosenFilter); the default
+    // extension applies to the first filter only.
+    bool ExtensionFollowsFilter = false;
 };
 
 class UserPrompts {

@@ -1,10 +1,14 @@
 #include "gui/app/QtUserPrompts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
 
+#include <filesystem>
+
+#include "core/session/FileNames.h"
 #include "core/text/PrintableText.h"
 
 namespace {
@@ -46,9 +50,19 @@ QString FilterText(const std::pair<std::string, std::string>& filter) {
 
 } // namespace
 
+QWidget* QtUserPrompts::Owner() const {
+    // The modal dialog or window the user works in, so a stay-on-top dialog cannot cover its box.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return m_parent;
+}
+
 Answer QtUserPrompts::Show(MsgKind kind, const std::string& text, MsgButtons buttons) {
-    QMessageBox box(IconOf(kind), QStringLiteral("Keltra"),
-                    QString::fromStdString(WithControlCharsEscaped(text)), ButtonsOf(buttons), m_parent);
+    QWidget* owner = Owner();
+    QMessageBox box(IconOf(kind), QCoreApplication::applicationName(),
+                    QString::fromStdString(WithControlCharsEscaped(text)), ButtonsOf(buttons), owner);
+    if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     // Escape and the close box answer Cancel where it is offered; an OK box only has OK.
     if (buttons == MsgButtons::YesNoCancel || buttons == MsgButtons::YesCancel)
         box.setEscapeButton(QMessageBox::Cancel);
@@ -67,7 +81,7 @@ Answer QtUserPrompts::Show(MsgKind kind, const std::string& text, MsgButtons but
 }
 
 std::optional<std::string> QtUserPrompts::ChooseFile(const FileDialogOptions& options) {
-    QFileDialog dialog(m_parent, QString::fromStdString(options.Title));
+    QFileDialog dialog(Owner(), QString::fromStdString(options.Title));
     dialog.setAcceptMode(options.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(options.Save || !options.MustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QStringList filters;
@@ -79,10 +93,32 @@ std::optional<std::string> QtUserPrompts::ChooseFile(const FileDialogOptions& op
     }
     if (!options.DefaultExtension.empty())
         dialog.setDefaultSuffix(QString::fromStdString(options.DefaultExtension));
+    if (options.ExtensionFollowsFilter) {
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+            const qsizetype entry = filters.indexOf(filter);
+            if (entry < 0) return;
+            const QString extension =
+                QString::fromStdString(PatternExtension(options.Filters[std::size_t(entry)].second));
+            const QString given = QString::fromStdString(options.DefaultExtension);
+            dialog.setDefaultSuffix(extension.compare(given, Qt::CaseInsensitive) == 0 ? given : extension);
+        });
+    }
     if (!options.OverwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDirectory(options.Directory.empty() ? QDir::current()
                                                   : QDir(QString::fromStdString(options.Directory)));
     dialog.selectFile(QString::fromStdString(options.FileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
+    std::string chosen = QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
+    if (options.ExtensionFollowsFilter) {
+        const std::string named = NameForChosenFilter(chosen, options.Filters,
+                                                      int(filters.indexOf(dialog.selectedNameFilter())) + 1);
+        // The dialog asked about the name as typed; the name with the filter's extension is new.
+        std::error_code ec;
+        if (named != chosen && options.OverwritePrompt && std::filesystem::exists(named, ec) &&
+            Show(MsgKind::Confirmation, named + " already exists.\nDo you want to replace it?",
+                 MsgButtons::YesNo) != Answer::Yes)
+            return std::nullopt;
+        chosen = named;
+    }
+    return chosen;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program's message boxes and file dialogs: the one place that opens QMessageBox and
-// QFileDialog.
+// QFileDialog. A box is captioned with the program's name (QCoreApplication::applicationName) and
+// belongs to the window the user works in.
 #include <QPointer>
 #include <QWidget>
 
@@ -8,12 +9,15 @@
 
 class QtUserPrompts : public UserPrompts {
 public:
-    // Boxes are centred over `parent` once it is set (the main window after it is created).
+    // Boxes with no active window of the program to belong to are centred over `parent` (the
+    // main window after it is created).
     void SetParent(QWidget* parent) { m_parent = parent; }
 
     Answer Show(MsgKind kind, const std::string& text, MsgButtons buttons) override;
     std::optional<std::string> ChooseFile(const FileDialogOptions& options) override;
 
 private:
+    QWidget* Owner() const;
+
     QPointer<QWidget> m_parent;
 };

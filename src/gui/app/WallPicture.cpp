@@ -11,29 +11,43 @@ namespace {
 
 constexpr double MinBandWidth = 14; // [px] a film or membrane stays visible
 
-// Fills of the layers, in turn from the outdoor side.
-struct LayerLook {
-    QColor Colour;
-    Qt::BrushStyle Hatch;
-};
-const LayerLook Looks[] = {
-    {QColor(178, 90, 70), Qt::BDiagPattern},    {QColor(245, 220, 110), Qt::CrossPattern},
-    {QColor(200, 195, 185), Qt::Dense6Pattern}, {QColor(215, 200, 170), Qt::Dense7Pattern},
-    {QColor(150, 170, 150), Qt::FDiagPattern},  {QColor(190, 160, 200), Qt::HorPattern},
-};
+Qt::BrushStyle BrushOf(MaterialHatch hatch) {
+    switch (hatch) {
+    case MaterialHatch::None:
+        return Qt::NoBrush;
+    case MaterialHatch::Diagonal:
+        return Qt::BDiagPattern;
+    case MaterialHatch::Dots:
+        return Qt::Dense6Pattern;
+    case MaterialHatch::SparseDots:
+        return Qt::Dense7Pattern;
+    case MaterialHatch::Grain:
+        return Qt::HorPattern;
+    case MaterialHatch::Woolly:
+        return Qt::CrossPattern;
+    case MaterialHatch::Vertical:
+        return Qt::VerPattern;
+    }
+    return Qt::NoBrush;
+}
 
-// A label that fits across the band, or else runs up along it.
+// A label that fits across the band, or else runs up along it, on a pale ground so the hatch
+// of a narrow band does not break it up.
 void DrawBandLabel(QPainter& p, const QRectF& band, const QString& text) {
     const QFontMetricsF fm(p.font());
     p.save();
-    if (fm.horizontalAdvance(text) + 6 <= band.width()) {
-        p.drawText(band, Qt::AlignCenter, text);
-    } else {
+    QRectF area = band;
+    QString shown = text;
+    if (fm.horizontalAdvance(text) + 6 > band.width()) {
         p.translate(band.center());
         p.rotate(-90);
-        const QRectF along(-band.height() / 2, -band.width() / 2, band.height(), band.width());
-        p.drawText(along, Qt::AlignCenter, fm.elidedText(text, Qt::ElideRight, band.height() - 8));
+        area = QRectF(-band.height() / 2, -band.width() / 2, band.height(), band.width());
+        shown = fm.elidedText(text, Qt::ElideRight, band.height() - 8);
     }
+    const double w = fm.horizontalAdvance(shown) + 4, h = std::min(fm.height(), area.height() - 2);
+    p.fillRect(QRectF(area.center().x() - w / 2, area.center().y() - h / 2, w, h),
+               QColor(255, 255, 255, 200));
+    p.drawText(area, Qt::AlignCenter, shown);
     p.restore();
 }
 
@@ -42,6 +56,22 @@ void DrawBandLabel(QPainter& p, const QRectF& band, const QString& text) {
 WallPicture::WallPicture(const TInputData& in, QWidget* parent) : QWidget(parent), m_in(in) {
     setObjectName(QStringLiteral("Image1"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QRectF WallPicture::WallRect() const {
+    const QRectF r = rect();
+    const QFontMetricsF fm(font());
+    const double top = r.top() + r.height() * 0.12;
+    const double bottom = r.bottom() - r.height() * 0.12 - (m_labelled ? 2 * fm.height() : 0);
+    return {r.left() + r.width() * 0.2, top, r.width() * 0.6, bottom - top};
+}
+
+std::vector<QRectF> WallPicture::BandRects() const {
+    const QRectF wall = WallRect();
+    std::vector<QRectF> bands;
+    for (const SketchBand& b : SketchConstruction(m_in, wall.width(), MinBandWidth).Bands)
+        bands.emplace_back(wall.left() + b.Left, wall.top(), b.Width, wall.height());
+    return bands;
 }
 
 void WallPicture::paintEvent(QPaintEvent*) {
@@ -62,17 +92,16 @@ void WallPicture::paintEvent(QPaintEvent*) {
     p.drawEllipse(QPointF(r.left() + 0.08 * r.width(), r.top() + 0.1 * r.height()), sunR, sunR);
 
     const QFontMetricsF fm(font());
-    const double top = r.top() + r.height() * 0.12;
-    const double bottom = r.bottom() - r.height() * 0.12 - (m_labelled ? 2 * fm.height() : 0);
-    const double left = r.left() + r.width() * 0.2, width = r.width() * 0.6;
+    const QRectF wall = WallRect();
+    const double top = wall.top(), bottom = wall.bottom(), left = wall.left(), width = wall.width();
     const ConstructionSketch sketch = SketchConstruction(m_in, width, MinBandWidth);
 
-    int i = 0;
     for (const SketchBand& b : sketch.Bands) {
-        const LayerLook& look = Looks[i++ % std::size(Looks)];
+        const QColor colour(b.Look.Red, b.Look.Green, b.Look.Blue);
         const QRectF band(left + b.Left, top, b.Width, bottom - top);
-        p.fillRect(band, look.Colour);
-        p.fillRect(band, QBrush(look.Colour.darker(130), look.Hatch));
+        p.fillRect(band, colour);
+        if (b.Look.Hatch != MaterialHatch::None)
+            p.fillRect(band, QBrush(colour.darker(140), BrushOf(b.Look.Hatch)));
         p.setPen(QPen(QColor(60, 60, 60), 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawRect(band);

@@ -18,7 +18,9 @@
 #include <QValueAxis>
 
 #include "core/engine/Session.h"
+#include "gui/results/WindowPlacement.h"
 #include "gui/widgets/ChartBackground.h"
+#include "gui/widgets/RoundTicks.h"
 
 namespace {
 
@@ -61,6 +63,7 @@ ClimateChartWindow::ClimateChartWindow(const Session& s, QWidget* parent)
     setObjectName(QStringLiteral("ClimChartForm"));
     setWindowTitle(QStringLiteral("Climate data chart"));
     resize(630, 482);
+    OpenBelowMainMenu(this); // stays on top, so it must leave the main menu free
 
     // The check boxes: row 1 T outdoor, v outdoor, I outdoor, dP; row 2 T, v, I indoor.
     auto* boxes = new QGroupBox;
@@ -92,6 +95,8 @@ ClimateChartWindow::ClimateChartWindow(const Session& s, QWidget* parent)
     Chart1->addAxis(BottomAxis, Qt::AlignBottom);
     Chart1->addAxis(LeftAxis, Qt::AlignLeft);
     Chart1->addAxis(RightAxis, Qt::AlignRight);
+    for (QValueAxis* axis : {LeftAxis, RightAxis})
+        KeepRoundTicks(axis, 8); // also when zoomed
     for (int i = 0; i < ClimateSeriesCount; ++i) {
         const ClimateSeriesLook& look = ClimateSeries(i);
         auto* series = new QLineSeries;
@@ -194,6 +199,7 @@ void ClimateChartWindow::RedrawClimateChart() {
 // The axes fitted to the data drawn; the user's zoom is undone.
 void ClimateChartWindow::ApplyRanges() {
     Chart1->zoomReset();
+    m_zoomKept = false;
     SetRange(LeftAxis, m_data.Left);
     SetRange(RightAxis, m_data.Right);
     if (m_data.Bottom) {
@@ -217,7 +223,18 @@ void ClimateChartWindow::LabelBottomAxis(double lo, double hi) {
 }
 
 void ClimateChartWindow::chooseTimeUnit() {
+    // A zoom stays: the same stretch of time, now in the new unit, and the same value ranges.
+    const bool zoomed = Chart1->isZoomed() || m_zoomKept;
+    const double scale = ClimateTimeScale(m_data.Unit) / ClimateTimeScale(TimeUnit());
+    const double lo = BottomAxis->min() * scale, hi = BottomAxis->max() * scale;
+    const QPointF left(LeftAxis->min(), LeftAxis->max()), right(RightAxis->min(), RightAxis->max());
     RedrawClimateChart();
+    if (!zoomed) return;
+    LeftAxis->setRange(left.x(), left.y());
+    RightAxis->setRange(right.x(), right.y());
+    BottomAxis->setRange(lo, hi);
+    LabelBottomAxis(lo, hi);
+    m_zoomKept = true;
 }
 
 void ClimateChartWindow::undoZoom() {

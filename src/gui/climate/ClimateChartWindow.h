@@ -64,4 +64,5 @@ private:
     const Session& m_s;
     ClimateChartData m_data;
     bool m_labelling = false; // the bottom labels are being rebuilt
+    bool m_zoomKept = false;  // a zoom carried over to another time unit
 };

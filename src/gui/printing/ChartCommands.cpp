@@ -45,6 +45,7 @@ void ChartCommands::saveAs() {
                        {"PDF (*.pdf)", "*.pdf"},
                        {"PNG image (*.png)", "*.png"}};
     options.DefaultExtension = "EMF";
+    options.ExtensionFollowsFilter = true; // "prof2" with the PNG filter is saved as prof2.png
     options.OverwritePrompt = true;
     if (const auto path = m_prompts.ChooseFile(options)) SaveTo(QString::fromStdString(*path));
 }

@@ -1,6 +1,5 @@
 #include "gui/results/MaxRHWindow.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
@@ -10,10 +9,9 @@
 
 #include "core/engine/MaxRHMonitor.h"
 #include "gui/results/WindowPlacement.h"
+#include "gui/widgets/DialogLook.h"
 
 namespace {
-// The title bar's buttons and margins beside the caption, in lines of the system font.
-constexpr int TitleBarAllowanceLines = 6;
 // The widest texts the labels take: a time of years and a position with seven digits.
 const char* const WidestTime = "t=9999 days  (239999 h)";
 const char* const WidestPosition = "x=0.1234567 m (layer 20)";
@@ -51,8 +49,7 @@ MaxRHWindow::MaxRHWindow(const MaxRHRecord& record, QWidget* parent)
 }
 
 void MaxRHWindow::fitSize() {
-    const QFontMetrics fm(QApplication::font());
-    const int caption = fm.horizontalAdvance(windowTitle()) + TitleBarAllowanceLines * fm.height();
+    const int caption = CaptionFitWidth(this);
     const QFontMetrics labels(MaxRHStr->font());
     const QMargins m = layout()->contentsMargins();
     int widest = std::max(labels.horizontalAdvance(QString::fromUtf8(WidestTime)),

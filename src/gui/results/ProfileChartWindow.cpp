@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QFontInfo>
+#include <QGraphicsLayout>
 #include <QGraphicsObject>
 #include <QLegend>
 #include <QLegendMarker>
@@ -74,7 +76,8 @@ public:
     QRectF boundingRect() const override {
         const qreal w = Width();
         const int rows = std::min(static_cast<int>(m_lines.size()), RowsPerColumn());
-        return QRectF(m_chart->size().width() - w - 8, Top, w, LineHeight() * rows + 2 * Padding);
+        return QRectF(m_chart->size().width() - PanelInset().right() - Gap - w, Top, w,
+                      LineHeight() * rows + 2 * Padding);
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         if (m_lines.isEmpty()) return;
@@ -83,9 +86,9 @@ public:
         p->setPen(Qt::black);
         p->setBrush(Qt::white);
         p->drawRect(box);
-        p->setFont(m_chart->legend()->font());
+        p->setFont(Font());
         p->setPen(m_colour);
-        const QFontMetricsF fm(p->font());
+        const QFontMetricsF fm(Font());
         const int rows = RowsPerColumn();
         for (int i = 0; i < m_lines.size(); ++i) {
             const qreal right = box.left() + (i / rows + 1) * ColumnWidth() - Padding * 2;
@@ -96,10 +99,23 @@ public:
     }
 
 private:
-    static constexpr qreal Top = 12, Padding = 4; // [px]
-    qreal LineHeight() const { return QFontMetricsF(m_chart->legend()->font()).height(); }
+    static constexpr qreal Top = 12, Padding = 4, Gap = 4; // [px]
+    // How far the chart's background (the blue panel) lies inside its edges: the box stays on it.
+    QMarginsF PanelInset() const {
+        qreal left = 0, top = 0, right = 0, bottom = 0;
+        if (m_chart->layout()) m_chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
+        return {left, top, right, bottom};
+    }
+    // The legend's font at its size on screen in pixels, so that a printer or a picture of
+    // another resolution draws the values as large as the box they are laid out in.
+    QFont Font() const {
+        QFont font = m_chart->legend()->font();
+        font.setPixelSize(std::max(1, QFontInfo(font).pixelSize()));
+        return font;
+    }
+    qreal LineHeight() const { return QFontMetricsF(Font()).height(); }
     int RowsPerColumn() const {
-        const qreal room = m_chart->size().height() - Top - 2 * Padding - Top;
+        const qreal room = m_chart->size().height() - Top - 2 * Padding - PanelInset().bottom() - Gap;
         return std::max(1, static_cast<int>(room / LineHeight()));
     }
     int Columns() const {
@@ -107,7 +123,7 @@ private:
         return static_cast<int>((m_lines.size() + rows - 1) / rows);
     }
     qreal ColumnWidth() const {
-        const QFontMetricsF fm(m_chart->legend()->font());
+        const QFontMetricsF fm(Font());
         qreal w = 0;
         for (const auto& l : m_lines)
             w = std::max(w, fm.horizontalAdvance(l));
@@ -247,6 +263,7 @@ ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent, Profil
         applyLegend();
     });
     connect(Chart1, &QChart::plotAreaChanged, this, [this] {
+        applyBottomTicks();
         m_lines->PlotAreaMoved();
         m_lines->update();
         m_values->update();
@@ -380,10 +397,7 @@ void ProfileChartWindow::applyScale() {
     }
     if (!(hi > lo)) hi = lo + 0.1;
     BottomAxis->setRange(lo, hi);
-    const double step = AxisTickStep(hi - lo);
-    BottomAxis->setTickInterval(step);
-    BottomAxis->setLabelFormat(QStringLiteral("%.") + QString::number(TickDecimals(step)) +
-                               QStringLiteral("f"));
+    applyBottomTicks();
 
     if (Usefixedscale1->isChecked()) {
         // The scaling to the data changes the tick counts; the fixed scale puts back its own.
@@ -405,6 +419,18 @@ void ProfileChartWindow::applyScale() {
     };
     fit(LeftAxis, {Series1, Series3});
     fit(RightAxis, {Series2});
+}
+
+void ProfileChartWindow::applyBottomTicks() {
+    // As many round ticks as have room for their labels: a list of many values beside the plot
+    // leaves it narrow. Until the chart is laid out on screen its plot area says nothing.
+    const double room = Chart1View->isVisible() ? Chart1->plotArea().width() : 1e9;
+    const double digit = QFontMetricsF(BottomAxis->labelsFont()).horizontalAdvance(QLatin1Char('0'));
+    const double step = ReadableTickStep(BottomAxis->min(), BottomAxis->max(), room, digit);
+    if (step == BottomAxis->tickInterval()) return;
+    BottomAxis->setTickInterval(step);
+    BottomAxis->setLabelFormat(QStringLiteral("%.") + QString::number(TickDecimals(step)) +
+                               QStringLiteral("f"));
 }
 
 void ProfileChartWindow::applyLegend() {

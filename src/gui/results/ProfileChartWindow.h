@@ -84,6 +84,7 @@ public:
 private:
     QAction* AddCheck(QMenu* menu, const char* name, const char* caption, bool checked);
     void applyScale();
+    void applyBottomTicks();
     void applyLegend();
     void applyBackground();
     void hideMarkerLegends();

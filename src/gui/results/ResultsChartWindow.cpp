@@ -20,6 +20,8 @@
 #include <limits>
 
 #include "core/engine/Session.h"
+#include "gui/results/WindowPlacement.h"
+#include "gui/widgets/RoundTicks.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ ResultsChartWindow::ResultsChartWindow(const Session& s, QWidget* parent)
     setObjectName(QStringLiteral("ResultsChartWindow"));
     setWindowTitle(QStringLiteral("Results chart"));
     resize(960, 600);
+    OpenBelowMainMenu(this); // stays on top, so it must leave the main menu free
 
     // The export and print items are connected by the chart commands the main window gives
     // every chart window; until then they are disabled.
@@ -143,6 +146,8 @@ ResultsChartWindow::ResultsChartWindow(const Session& s, QWidget* parent)
     Chart->addAxis(TimeAxis, Qt::AlignBottom);
     Chart->addAxis(LeftAxis, Qt::AlignLeft);
     Chart->addAxis(RightAxis, Qt::AlignRight);
+    for (QValueAxis* axis : {LeftAxis, RightAxis})
+        KeepRoundTicks(axis, 8);
     ChartView = new QChartView(Chart);
     ChartView->setObjectName(QStringLiteral("ChartView"));
     ChartView->setRubberBand(QChartView::RectangleRubberBand);
@@ -246,7 +251,7 @@ void ResultsChartWindow::redraw() {
     const ResultTimeUnit unit = resultTimeUnit();
     constexpr double inf = std::numeric_limits<double>::infinity();
     double tLo = inf, tHi = -inf, lLo = inf, lHi = -inf, rLo = inf, rHi = -inf;
-    QString leftTitle, rightTitle;
+    std::vector<const ResultSeries*> onLeft, onRight;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         const ResultSeries& s = *chosen[i];
         if (sides[i] == AxisSide::None) {
@@ -272,13 +277,14 @@ void ResultsChartWindow::redraw() {
         series->attachAxis(TimeAxis);
         series->attachAxis(left ? LeftAxis : RightAxis);
         series->replace(points);
-        (left ? leftTitle : rightTitle) = QString::fromStdString(s.Unit);
+        (left ? onLeft : onRight).push_back(&s);
         m_drawn << (&s == &m_mould.Series ? MouldKey : Key(s));
     }
     TimeAxis->setTitleText(QString::fromUtf8(TimeAxisTitle(unit)));
-    LeftAxis->setTitleText(leftTitle);
-    RightAxis->setTitleText(rightTitle);
-    RightAxis->setVisible(!rightTitle.isEmpty());
+    LeftAxis->setTitleText(QString::fromStdString(VerticalAxisTitle(onLeft)));
+    RightAxis->setTitleText(QString::fromStdString(VerticalAxisTitle(onRight)));
+    RightAxis->setVisible(!onRight.empty());
+    KeepRoundTicks(TimeAxis, 8, unit != ResultTimeUnit::Years); // whole days and months
     if (tLo < tHi)
         TimeAxis->setRange(tLo, tHi);
     else

@@ -16,6 +16,8 @@
 #include <QPrinter>
 #include <QTextBlock>
 
+#include <algorithm>
+#include <filesystem>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "core/session/SafeSave.h"
 #include "core/text/LineReader.h"
 #include "core/text/PrintableText.h"
+#include "gui/results/WindowPlacement.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ TextViewerWindow::TextViewerWindow(ProgramState& state, UserPrompts& prompts, QW
     setObjectName(QStringLiteral("OutPutForm"));
     setWindowTitle(QString::fromUtf8(ViewerFirstCaption));
     resize(style.Size);
+    OpenBelowMainMenu(this); // stays on top, so it must leave the main menu free
 
     Editor1 = new QPlainTextEdit;
     Editor1->setObjectName(QStringLiteral("Editor1"));
@@ -232,7 +236,12 @@ QPrinter& TextViewerWindow::Printer() {
 
 void TextViewerWindow::printText() {
     QPrinter& printer = Printer();
+    OfferPdfInWorkingFolder(printer);
     QPrintDialog dialog(&printer, this);
+    // The range shows how many pages the whole text takes; no page range is offered.
+    const int pages = PrintLayout(printer, false).Pages;
+    dialog.setMinMax(1, pages);
+    printer.setFromTo(1, pages);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, Editor1->textCursor().hasSelection());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     printer.setPrintRange(QPrinter::AllPages);
@@ -240,7 +249,18 @@ void TextViewerWindow::printText() {
     PrintTo(printer, printer.printRange() == QPrinter::Selection);
 }
 
-void TextViewerWindow::PrintTo(QPrinter& printer, bool selectionOnly) {
+void TextViewerWindow::OfferPdfInWorkingFolder(QPrinter& printer) {
+    // Only where printing goes to a file anyway: a real printer stays the first choice.
+    if (printer.outputFormat() != QPrinter::PdfFormat && !printer.printerName().isEmpty()) return;
+    if (!printer.outputFileName().isEmpty() && printer.outputFileName() != m_offeredPdf) return;
+    const std::string name =
+        m_fileName.empty() ? "print" : std::filesystem::path(m_fileName).filename().string();
+    m_offeredPdf =
+        QString::fromStdString((std::filesystem::path(m_state.OutputFolder) / (name + ".pdf")).string());
+    printer.setOutputFileName(m_offeredPdf);
+}
+
+TextPrintLayout TextViewerWindow::PrintLayout(QPrinter& printer, bool selectionOnly) const {
     std::optional<TextSelection> selection;
     const QTextCursor cursor = Editor1->textCursor();
     if (selectionOnly && cursor.hasSelection()) {
@@ -250,29 +270,45 @@ void TextViewerWindow::PrintTo(QPrinter& printer, bool selectionOnly) {
         selection = TextSelection{{start.blockNumber(), cursor.selectionStart() - start.position()},
                                   {end.blockNumber(), cursor.selectionEnd() - end.position()}};
     }
-    const std::vector<std::string> lines = PrintedLines(DocumentLines(*Editor1), selection);
+    const QFont font = Editor1->font();
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
+    const QFontMetricsF metrics(font, &printer);
+    const double advance =
+        std::max(metrics.horizontalAdvance(QLatin1Char('0')), metrics.horizontalAdvance(QLatin1Char('M')));
+    const FontShape shape{advance * 72.0 / printer.logicalDpiX() / points,
+                          metrics.lineSpacing() * 72.0 / printer.logicalDpiY() / points};
+    const QRectF page = printer.pageLayout().paintRect(QPageLayout::Point);
+    const PageExtent portrait{std::min(page.width(), page.height()), std::max(page.width(), page.height())};
+    return LayOutPrintedText(PrintedLines(DocumentLines(*Editor1), selection), points, shape, portrait,
+                             printer.pageLayout().orientation() == QPageLayout::Landscape);
+}
 
+void TextViewerWindow::PrintTo(QPrinter& printer, bool selectionOnly) {
+    const TextPrintLayout layout = PrintLayout(printer, selectionOnly);
+    printer.setPageOrientation(layout.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer)) {
         Message("Could not start printing on " + printer.printerName().toStdString() + ".");
         return;
     }
-    const QFont font(Editor1->font(), painter.device());
+    QFont font(Editor1->font(), painter.device());
+    font.setPointSizeF(layout.Points);
     painter.setFont(font);
     painter.setPen(Editor1->palette().color(QPalette::Text));
     const QFontMetricsF metrics(font, painter.device());
-    const double pageHeight = painter.device()->height();
     const double pageWidth = painter.device()->width();
     double y = 0;
-    for (const std::string& line : lines) {
-        if (y > 0 && y + metrics.height() > pageHeight) { // the page is full
+    int onPage = 0;
+    for (const std::string& line : layout.Lines) {
+        if (onPage == layout.LinesPerPage) { // the page is full
             printer.newPage();
             y = 0;
+            onPage = 0;
         }
         painter.drawText(QRectF(0, y, pageWidth, metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextDontClip,
-                         FromBytes(line));
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, FromBytes(line));
         y += metrics.lineSpacing();
+        ++onPage;
     }
     painter.end();
 }
@@ -288,8 +324,12 @@ void TextViewerWindow::setEditable(bool editable) {
 }
 
 void TextViewerWindow::chooseFont() {
+    // The dialog lists installed families only: it opens on the family the editor really shows
+    // (a fixed-pitch stand-in where Courier is missing), so OK without changes keeps the look.
+    QFont current = Editor1->font();
+    current.setFamily(QFontInfo(current).family());
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, Editor1->font(), this);
+    const QFont font = QFontDialog::getFont(&ok, current, this);
     if (ok) ApplyFont(font);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/app/TextPrintLayout.h"
 #include "core/app/ViewerFiles.h"
 #include "core/session/UserPrompts.h"
 #include "gui/results/TextViewerStyle.h"
@@ -48,8 +49,12 @@ public:
 
     // The window became the active one: the caption shows the file name.
     void FormActivate();
-    // Prints the text, or only the selected lines, on `printer`.
+    // Prints the text, or only the selected lines, on `printer`: the font shrinks (down to a
+    // readable size) and the page turns so that the widest line fits, else long lines continue
+    // on the next printed line after a marker; nothing is cut off.
     void PrintTo(QPrinter& printer, bool selectionOnly);
+    // How the text goes onto the printer's pages.
+    TextPrintLayout PrintLayout(QPrinter& printer, bool selectionOnly) const;
 
     // Menu handlers
     void openFile();
@@ -81,11 +86,14 @@ private:
     void Message(const std::string& text);
     void ApplyFont(const QFont& font);
     QPrinter& Printer();
+    // Printing to a file starts with a PDF named after the text in the working folder.
+    void OfferPdfInWorkingFolder(QPrinter& printer);
 
     ProgramState& m_state;
     UserPrompts& m_prompts;
     std::string m_fileName;
     FileDialogOptions m_openDialog, m_saveDialog;
     std::unique_ptr<QPrinter> m_printer;
+    QString m_offeredPdf;
     bool m_viewSetsFilter, m_askToSaveOnClose;
 };

@@ -1,6 +1,7 @@
 #include "gui/run/SolvingWindow.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -189,6 +190,14 @@ void SolvingWindow::stopRun() {
 
 void SolvingWindow::reject() {
     stopRun();
+}
+
+void SolvingWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void SolvingWindow::startRunOnce() {

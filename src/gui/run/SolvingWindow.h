@@ -52,11 +52,14 @@ public:
     QTimer* Timer2;
 
 public slots:
-    // Escape and the close box stop the run as the Stop button does.
+    // The close box stops the run as the Stop button does.
     void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape does nothing here: pressed to close a menu or a message, it must not end a run;
+    // only the button stops it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Session& m_s;

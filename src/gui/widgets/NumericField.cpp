@@ -66,12 +66,19 @@ void NumericField::SetRule(const NumericFieldRule& rule) {
 }
 
 void NumericField::SetValue(double value) {
+    m_fractionRefused = false;
     setText(QString::fromStdString(MaskText(m_rule.Mask, value)));
     if (hasFocus() && m_entryMode == EntryMode::SelectAll) selectAll();
 }
 
 FieldReading NumericField::Reading() const {
+    if (m_fractionRefused) return {std::nullopt, WholeNumberRefusal()};
     return ReadFieldText(m_rule, text().toStdString());
+}
+
+std::string NumericField::WholeNumberRefusal() const {
+    return "The decimal part typed here was refused, so the entry is not taken: correct it. " +
+           AcceptedEntryHint(m_rule);
 }
 
 double NumericField::Value() const {
@@ -91,22 +98,37 @@ void NumericField::keyPressEvent(QKeyEvent* event) {
     if (!inserted.isEmpty()) {
         QString candidate = text();
         int at = cursorPosition();
+        const bool replacesAll = hasSelectedText() && selectedText().size() == text().size();
         if (hasSelectedText()) {
             at = selectionStart();
             candidate.remove(at, selectedText().size());
         }
         candidate.insert(at, inserted);
-        if (!MaskAcceptsText(m_rule, candidate.toStdString())) {
+        // After a refused decimal point the digits that follow are its decimals: they are
+        // refused too, until the entry is corrected or typed afresh.
+        if (m_fractionRefused && !replacesAll) {
             ShowRefusal();
             event->accept();
             return;
         }
+        if (!MaskAcceptsText(m_rule, candidate.toStdString())) {
+            if (IsWholeNumberMask(m_rule.Mask) && inserted.contains(QLatin1Char('.')))
+                m_fractionRefused = true;
+            ShowRefusal();
+            event->accept();
+            return;
+        }
+        m_fractionRefused = false;
         if (inserted != event->text()) {
             // A comma typed or pasted goes in as the point.
             insert(inserted);
             event->accept();
             return;
         }
+    } else if (m_fractionRefused && (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+                                     event->matches(QKeySequence::Cut))) {
+        m_fractionRefused = false;
+        update();
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -129,12 +151,21 @@ void NumericField::ShowRefusal() {
         m_hint->setFrameStyle(QFrame::Box | QFrame::Plain);
         m_hint->setMargin(2);
     }
-    m_hint->setText(QString::fromStdString(AcceptedEntryHint(m_rule)));
+    m_hint->setText(
+        QString::fromStdString(m_fractionRefused ? WholeNumberRefusal() : AcceptedEntryHint(m_rule)));
+    // The whole hint within the window, wrapped to its width where it is wider.
+    m_hint->setWordWrap(false);
     m_hint->adjustSize();
-    QPoint at = mapTo(host, QPoint(0, height() + 1));
-    at.setX(std::clamp(at.x(), 0, std::max(0, host->width() - m_hint->width())));
+    const int width = std::min(m_hint->width(), std::max(40, host->width() - 2));
+    m_hint->setWordWrap(true);
+    m_hint->setFixedWidth(width);
+    m_hint->setFixedHeight(m_hint->heightForWidth(width));
+    const QPoint below = mapTo(host, QPoint(0, height() + 1));
+    const int above = mapTo(host, QPoint(0, 0)).y() - m_hint->height() - 1;
+    QPoint at = below;
+    at.setX(std::clamp(at.x(), 0, std::max(0, host->width() - width)));
     if (at.y() + m_hint->height() > host->height())
-        at.setY(mapTo(host, QPoint(0, 0)).y() - m_hint->height() - 1);
+        at.setY(above >= 0 ? above : std::max(0, host->height() - m_hint->height()));
     m_hint->move(at);
     m_hint->raise();
     m_hint->show();
@@ -146,7 +177,7 @@ QString NumericField::RefusalHint() const {
 
 void NumericField::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!m_showsRefusal) return;
+    if (!m_showsRefusal && !m_fractionRefused) return;
     QPainter p(this);
     p.setPen(QPen(Qt::red, 2));
     p.setBrush(Qt::NoBrush);

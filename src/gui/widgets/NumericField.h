@@ -4,7 +4,8 @@
 // decimal point whatever the locale, and a typed comma is taken as the point. A key the mask
 // refuses beeps and, since a beep goes unheard on many desktops, also frames the field in red
 // for a moment with a hint beneath saying what it accepts; an entry outside the range is reported
-// when the dialog checks its fields.
+// when the dialog checks its fields. A decimal point refused by a whole-number field refuses the
+// whole entry (the frame stays red) until it is corrected, so "0,024" never becomes 24.
 #include <QLineEdit>
 #include <QPointer>
 #include <initializer_list>
@@ -38,7 +39,7 @@ public:
     FieldReading Reading() const;
     bool IsValid() const { return Reading().Value.has_value(); }
     // True while the field shows that it refused a key.
-    bool ShowsRefusal() const { return m_showsRefusal; }
+    bool ShowsRefusal() const { return m_showsRefusal || m_fractionRefused; }
     // What the field says it accepts while it shows a refusal; empty otherwise.
     QString RefusalHint() const;
 
@@ -49,12 +50,14 @@ protected:
 
 private:
     void ShowRefusal();
+    std::string WholeNumberRefusal() const;
 
     NumericFieldRule m_rule;
     EntryMode m_entryMode = EntryMode::SelectAll;
     bool m_typedSinceFocus = false; // a key typed right after entering keeps its caret
     bool m_showsRefusal = false;
-    QPointer<QLabel> m_hint; // in the window, deleted with it
+    bool m_fractionRefused = false; // a decimal point refused by a whole-number mask, not yet corrected
+    QPointer<QLabel> m_hint;        // in the window, deleted with it
     QTimer* m_refusalTimer;
 };
 

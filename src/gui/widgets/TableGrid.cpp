@@ -29,6 +29,44 @@ bool IsMoveKey(int key) {
     }
 }
 
+// The material cell's editor: typing keeps what is typed (no completion, and Enter does not
+// turn a typed text into the list entry it matches); only an entry chosen from the list, in the
+// drop-down or with the arrow keys, counts as chosen.
+class ListChoiceCombo : public QComboBox {
+public:
+    explicit ListChoiceCombo(QWidget* parent) : QComboBox(parent) {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+        setCompleter(nullptr);
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_typed = true; });
+    }
+    // Whether the activation under way comes from the list.
+    bool ChoosingFromList() const { return m_choosing; }
+    // Whether the text was typed since the last entry chosen from the list.
+    bool Typed() const { return m_typed; }
+    void ListEntryTaken() { m_typed = false; }
+
+    void hidePopup() override {
+        // An entry picked in the drop-down is activated right after the list closes.
+        m_choosing = true;
+        QComboBox::hidePopup();
+        QMetaObject::invokeMethod(
+            this, [this] { m_choosing = false; }, Qt::QueuedConnection);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+        m_choosing = arrow;
+        QComboBox::keyPressEvent(event);
+        m_choosing = false;
+    }
+
+private:
+    bool m_choosing = false;
+    bool m_typed = false;
+};
+
 // Room a cell needs beside its text: the item margins, the editor's frame and the grid line.
 int CellPadding(const QWidget& widget) {
     return 2 * (widget.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &widget) + 1) + 2 * 2 + 1;
@@ -65,9 +103,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         field->setFrame(false);
         editor = field;
     } else if (editorKind.EditorKind == GridColumnEditor::Kind::Combo) {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
+        auto* combo = new ListChoiceCombo(parent);
         combo->setMaxVisibleItems(editorKind.DropDownCount);
         combo->addItems(m_comboItems);
         combo->lineEdit()->setMaxLength(editorKind.MaxLength);
@@ -77,7 +113,9 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         const QPersistentModelIndex cell(index);
         // createEditor is const by the delegate interface; the signal is not.
         auto* self = const_cast<GridDelegate*>(this);
-        connect(combo, &QComboBox::activated, self, [self, cell](int item) {
+        connect(combo, &QComboBox::activated, self, [self, cell, combo](int item) {
+            if (!combo->ChoosingFromList()) return; // a typed text that happens to match
+            combo->ListEntryTaken();
             if (cell.isValid()) emit self->ComboItemChosen(cell, item);
         });
         editor = combo;
@@ -118,6 +156,8 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         const QString text = combo->currentText().left(combo->lineEdit()->maxLength());
         int item = combo->currentIndex();
         if (item >= 0 && combo->itemText(item).left(combo->lineEdit()->maxLength()) != text) item = -1;
+        if (const auto* choice = dynamic_cast<const ListChoiceCombo*>(combo); choice && choice->Typed())
+            item = -1;
         model->setData(index, text, Qt::EditRole);
         model->setData(index, item, Qt::UserRole);
     } else {

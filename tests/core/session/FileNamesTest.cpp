@@ -75,3 +75,27 @@ TEST(FileNames, ProgramDirectoryFromTheWorkingDirectory) {
     EXPECT_EQ(inFolder, std::filesystem::canonical(dir.Path()).string() + "/");
     EXPECT_EQ(atRoot, "/"); // the root keeps its single slash
 }
+
+TEST(FileNames, SavedNameFollowsTheChosenFilterUnlessTheTypedExtensionNamesAFormat) {
+    const std::vector<std::pair<std::string, std::string>> filters = {
+        {"Enhanced Metafiles (*.emf)", "*.emf"},
+        {"Scalable Vector Graphics (*.svg)", "*.svg"},
+        {"PDF (*.pdf)", "*.pdf"},
+        {"PNG image (*.png)", "*.png"}};
+    const struct {
+        const char* typed;
+        int chosen;
+        const char* saved;
+    } rows[] = {
+        {"/w/prof2", 4, "/w/prof2.png"},     {"/w/prof2", 2, "/w/prof2.svg"},
+        {"/w/prof2", 1, "/w/prof2.emf"},     {"/w/prof2.svg", 4, "/w/prof2.svg"}, // typed format wins
+        {"/w/prof2.PDF", 1, "/w/prof2.PDF"}, {"/w/wall.v2", 3, "/w/wall.v2.pdf"}, // not a format
+        {"/w/prof2.", 4, "/w/prof2.png"},    {"/w.d/prof2", 4, "/w.d/prof2.png"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        EXPECT_EQ(NameForChosenFilter(r.typed, filters, r.chosen), r.saved);
+    }
+    EXPECT_EQ(PatternExtension("*.*"), "");
+    EXPECT_EQ(NameForChosenFilter("/w/notes", {{"*.*", "*.*"}}, 1), "/w/notes");
+}

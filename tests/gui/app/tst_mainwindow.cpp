@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -18,6 +19,7 @@
 #include <memory>
 
 #include "classic/core/OstrumRules.h"
+#include "core/app/MaterialLook.h"
 #include "core/app/RunCommand.h"
 #include "core/dialogs/LayerTable.h"
 #include "core/engine/ProfileCsv.h"
@@ -26,11 +28,13 @@
 #include "core/model/Defaults.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/WallPicture.h"
+#include "gui/climate/ClimateChartWindow.h"
 #include "gui/dialogs/LayerTableDialog.h"
 #include "gui/dialogs/LayerTableModel.h"
 #include "gui/results/MaxRHWindow.h"
 #include "gui/results/ProfileChartWindow.h"
 #include "gui/results/ResultsChartWindow.h"
+#include "gui/results/TextViewerWindow.h"
 #include "gui/run/SolvingWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -118,6 +122,8 @@ private slots:
     void outputFileMessageNamesTheFullPath();
     void rhStopIsSaidInTheMaxRHWindow_data();
     void rhStopIsSaidInTheMaxRHWindow();
+    void resultWindowsLeaveTheMenuBarFree();
+    void pictureDrawsEachLayerByItsMaterial();
 };
 
 void TestMainWindow::startUpState() {
@@ -682,6 +688,74 @@ void TestMainWindow::rhStopIsSaidInTheMaxRHWindow() {
     app.StopAt(86400);
     f.solveA->trigger();
     QVERIFY(f.maxRHWindow->stopLine->isHidden());
+}
+
+namespace {
+
+// Whether the material's own colour shows near the top of the band (between hatch lines).
+bool BandShows(const QImage& image, const QRectF& band, const MaterialLook& look) {
+    const QColor colour(look.Red, look.Green, look.Blue);
+    for (int dy = 3; dy < 9; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (QColor(image.pixel(int(band.center().x()) + dx, int(band.top()) + dy)) == colour) return true;
+    return false;
+}
+
+} // namespace
+
+// A lone gypsum board is drawn as gypsum, not as the brick the first place once meant; twenty
+// thin layers each keep a band of their own in their material's colour.
+void TestMainWindow::pictureDrawsEachLayerByItsMaterial() {
+    App app;
+    MainWindow& f = *app.form;
+    f.resize(900, 600);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto* picture = qobject_cast<WallPicture*>(f.picture);
+    QVERIFY(picture);
+    TInputData& in = app.s.Input;
+    in.NumLayers = 1;
+    in.Layer[1].MaterialName.Text = "Gypsum board";
+    in.Layer[1].Capacity = 850000;
+    QImage image = picture->grab().toImage();
+    const MaterialLook gypsum = LookOfMaterial("Gypsum board", 850000);
+    QVERIFY(BandShows(image, picture->BandRects()[0], gypsum));
+    QVERIFY(!BandShows(image, picture->BandRects()[0], LookOfMaterial("Brick", 1800000)));
+
+    in.NumLayers = 20;
+    for (int i = 1; i <= 20; ++i) {
+        in.Layer[i] = in.Layer[1];
+        in.Layer[i].Length = 0.001;
+        in.Layer[i].MaterialName.Text = i % 2 ? "Gypsum board" : "Mineral wool";
+        in.Layer[i].Capacity = i % 2 ? 850000 : 16800;
+    }
+    image = picture->grab().toImage();
+    const std::vector<QRectF> bands = picture->BandRects();
+    QCOMPARE(bands.size(), std::size_t(20));
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        QVERIFY(bands[i].width() >= 14);
+        if (i > 0) QVERIFY(bands[i].left() >= bands[i - 1].right() - 1e-9);
+        const MaterialLook look = i % 2 ? LookOfMaterial("Mineral wool", 16800) : gypsum;
+        QVERIFY2(BandShows(image, bands[i], look), qPrintable(QString::number(i + 1)));
+    }
+}
+
+// The viewer and the two charts stay on top of the main window: they open below its menu bar.
+void TestMainWindow::resultWindowsLeaveTheMenuBarFree() {
+    App app;
+    app.form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(app.form.get()));
+    const QRect bar(app.form->menuBar()->mapToGlobal(QPoint(0, 0)), app.form->menuBar()->size());
+    const QRect screen = app.form->screen()->availableGeometry();
+    const std::pair<const char*, QWidget*> windows[] = {{"viewer", app.form->textViewer},
+                                                        {"results chart", app.form->resultsChart},
+                                                        {"climate chart", app.form->climateChart}};
+    for (const auto& [name, w] : windows) {
+        w->show();
+        QVERIFY2(!w->frameGeometry().intersects(bar), name);
+        QVERIFY2(screen.contains(w->frameGeometry()), name);
+        w->hide();
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

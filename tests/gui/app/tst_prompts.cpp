@@ -1,17 +1,26 @@
-// The real message boxes: the kind's icon, exactly the listed buttons, Escape as Cancel.
+// The real message boxes: the kind's icon, exactly the listed buttons, Escape as Cancel, the
+// program's name as caption, above the stay-on-top dialog they belong to.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
 #include "gui/app/QtUserPrompts.h"
+#include "support/TempDir.h"
 
 class TestPrompts : public QObject {
     Q_OBJECT
 private slots:
     void messageBoxes_data();
     void messageBoxes();
+    void boxBelongsToTheActiveDialog();
+    void savedNameFollowsTheChosenFilter_data();
+    void savedNameFollowsTheChosenFilter();
 };
 
 void TestPrompts::messageBoxes_data() {
@@ -62,6 +71,90 @@ void TestPrompts::messageBoxes() {
     QCOMPARE(seenIcon, icon);
     QCOMPARE(seenButtons, standardButtons);
     QCOMPARE(int(a), onEscape);
+}
+
+void TestPrompts::boxBelongsToTheActiveDialog() {
+    QCoreApplication::setApplicationName(QStringLiteral("OSTRUM"));
+    QWidget mainWindow;
+    mainWindow.show();
+    QtUserPrompts prompts;
+    prompts.SetParent(&mainWindow);
+    QDialog dialog(&mainWindow, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    QString caption;
+    QWidget* owner = nullptr;
+    bool onTop = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        prompts.Show(MsgKind::Information, "Value out of range", MsgButtons::Ok);
+        dialog.accept();
+    });
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        caption = box->windowTitle();
+        owner = box->parentWidget();
+        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    poll.start(20);
+    dialog.exec();
+    poll.stop();
+    QCOMPARE(caption, QStringLiteral("OSTRUM"));
+    QCOMPARE(owner, &dialog);
+    QVERIFY(onTop);
+}
+
+void TestPrompts::savedNameFollowsTheChosenFilter_data() {
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("PNG chosen, no extension typed") << 3 << "prof2"
+                                                    << "prof2.png";
+    QTest::newRow("SVG chosen") << 1 << "prof2"
+                                << "prof2.svg";
+    QTest::newRow("EMF, the first filter, keeps its default extension") << 0 << "prof2"
+                                                                        << "prof2.EMF";
+    QTest::newRow("a typed format wins over the filter") << 3 << "prof2.svg"
+                                                         << "prof2.svg";
+}
+
+// The chart's save dialog, driven as a user does: pick a filter, type a name, press Enter.
+void TestPrompts::savedNameFollowsTheChosenFilter() {
+    QFETCH(int, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    TempDir dir;
+    FileDialogOptions options;
+    options.Save = true;
+    options.Filters = {{"Enhanced Metafiles (*.emf)", "*.emf"},
+                       {"Scalable Vector Graphics (*.svg)", "*.svg"},
+                       {"PDF (*.pdf)", "*.pdf"},
+                       {"PNG image (*.png)", "*.png"}};
+    options.DefaultExtension = "EMF";
+    options.ExtensionFollowsFilter = true;
+    options.OverwritePrompt = true;
+    options.Directory = dir.Path().string();
+    QtUserPrompts prompts;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        poll.stop();
+        auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(types && name);
+        types->setCurrentIndex(filter);
+        emit types->activated(filter);
+        emit types->textActivated(types->currentText());
+        name->setText(typed);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll.start(20);
+    const auto chosen = prompts.ChooseFile(options);
+    poll.stop();
+    QVERIFY(chosen);
+    QCOMPARE(QString::fromStdString(*chosen),
+             QDir(QString::fromStdString(dir.Path().string())).filePath(saved));
 }
 
 QTEST_MAIN(TestPrompts)

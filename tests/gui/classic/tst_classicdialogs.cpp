@@ -367,6 +367,7 @@ void TestClassicDialogs::miscellaneousData() {
     classic::AirFlowDialog form(c.s, c.prompts);
     form.show();
     QCOMPARE(form.windowTitle(), QString("Miscellaneous data"));
+    QCOMPARE(form.size(), QSize(448, 114));
     QCOMPARE(form.OvcNumericField1->text(), QString("1.000"));
     QCOMPARE(form.OvcNumericField2->text(), QString("20.00"));
     QStringList labels;

@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
@@ -18,11 +19,13 @@
 
 #include "classic/core/OstrumRules.h"
 #include "classic/gui/OstrumMainWindow.h"
+#include "classic/gui/PrintPreviewWindow.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/WallPicture.h"
+#include "gui/printing/PreviewPage.h"
 #include "gui/results/ProfileChartWindow.h"
 #include "gui/run/SolvingWindow.h"
 #include "support/ScriptedPrompts.h"
@@ -86,6 +89,7 @@ private slots:
     void titleWithoutAFileName();
     void runMatchesTheBatchProgram();
     void savedFileOpensInKeltra();
+    void printedValuesKeepTheirSize();
 };
 
 void TestOstrumWindow::startUpState() {
@@ -274,6 +278,52 @@ void TestOstrumWindow::savedFileOpensInKeltra() {
     QCOMPARE(keltra.Input.Layer[1].Capacity, 16800.0);
     for (int k = 1; k <= MaxLayers; ++k)
         QCOMPARE(keltra.Input.Layer[k].MaterialName.Text, std::string("none"));
+}
+
+// After F9, the chart with "Show values for first series" printed to a PDF file: the values come
+// out in small print in their box, as the preview shows them, not as huge digits over the plot.
+void TestOstrumWindow::printedValuesKeepTheirSize() {
+    App app;
+    MainWindow& f = *app.form;
+    f.solveA->trigger();
+    ProfileChartWindow& chart = *f.profileChart;
+    QVERIFY(chart.isVisible());
+    chart.Showbaseloadvalues1->trigger();
+    const QString pdf = QString::fromStdString(app.dir.File("chart.pdf"));
+    app.prompts.Files = {pdf.toStdString()};
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<classic::PrintPreviewWindow*>(QApplication::activeModalWidget());
+        if (!window) return;
+        timer.stop();
+        QVERIFY(window->PrintChart());
+        window->BClose->click();
+    });
+    timer.start(10);
+    chart.Printpreview1->trigger();
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(60000));
+    const QString boxes = QString::fromUtf8(text.readAllStandardOutput());
+    const auto page =
+        QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"")).match(boxes);
+    QVERIFY(page.hasMatch());
+    const double pageHeight = page.captured(2).toDouble();
+    int found = 0;
+    for (const std::string& value : LegendValueTexts(chart.Shown().Temperature)) {
+        const QString word = QString::fromStdString(value).trimmed();
+        const auto m =
+            QRegularExpression(QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">") +
+                               QRegularExpression::escape(word) + QStringLiteral("</word>"))
+                .match(boxes);
+        if (!m.hasMatch()) continue;
+        ++found;
+        const double height = m.captured(2).toDouble() - m.captured(1).toDouble();
+        QVERIFY2(height < 0.03 * pageHeight,
+                 qPrintable(word + QStringLiteral(": ") + QString::number(height)));
+    }
+    QVERIFY(found >= 5);
 }
 
 QTEST_MAIN(TestOstrumWindow)

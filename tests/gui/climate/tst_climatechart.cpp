@@ -53,7 +53,8 @@ class TestClimateChart : public QObject {
 private slots:
     void controlsSeriesAndMenu();
     void checkBoxesChooseTheSeries();
-    void unitSwitchScalesEveryXAndUndoesZoom();
+    void unitSwitchScalesEveryXAndKeepsTheZoom();
+    void zoomedAxesKeepRoundTicks();
     void flatSeriesGetATenUnitRange_data();
     void flatSeriesGetATenUnitRange();
     void timeStringLabels();
@@ -148,7 +149,7 @@ void TestClimateChart::checkBoxesChooseTheSeries() {
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-void TestClimateChart::unitSwitchScalesEveryXAndUndoesZoom() {
+void TestClimateChart::unitSwitchScalesEveryXAndKeepsTheZoom() {
     Chart c;
     ClimateChartWindow& w = c.window;
     w.show();
@@ -158,10 +159,21 @@ void TestClimateChart::unitSwitchScalesEveryXAndUndoesZoom() {
     QCOMPARE(w.BottomAxis->max(), 12.0);
     w.Chart1->zoomIn(QRectF(100, 100, 50, 50));
     QVERIFY(w.Chart1->isZoomed());
+    const double zoomLo = w.BottomAxis->min(), zoomHi = w.BottomAxis->max();
+    const double leftLo = w.LeftAxis->min(), leftHi = w.LeftAxis->max();
+    QVERIFY(zoomHi - zoomLo < 6);
 
+    // The zoom stays through unit changes: the same months, now in days, then in hours.
     w.Usedays1->trigger();
-    QVERIFY(!w.Chart1->isZoomed());
     QCOMPARE(w.BottomAxis->titleText(), QStringLiteral("t [days]"));
+    QVERIFY(qAbs(w.BottomAxis->min() - zoomLo * 2628000 / 86400) < 1e-6);
+    QVERIFY(qAbs(w.BottomAxis->max() - zoomHi * 2628000 / 86400) < 1e-6);
+    QCOMPARE(w.LeftAxis->min(), leftLo);
+    QCOMPARE(w.LeftAxis->max(), leftHi);
+    w.Usehours1->trigger();
+    QVERIFY(qAbs(w.BottomAxis->max() - zoomHi * 2628000 / 3600) < 1e-5);
+    w.Usedays1->trigger();
+    w.Undozoom1->trigger();
     const QList<QPointF> days = w.Series[0]->points();
     QCOMPARE(days.size(), months.size());
     for (qsizetype k = 0; k < days.size(); ++k) {
@@ -180,6 +192,20 @@ void TestClimateChart::unitSwitchScalesEveryXAndUndoesZoom() {
         QVERIFY(r.unit->isChecked() && !w.Usedays1->isChecked());
         QCOMPARE(w.BottomAxis->titleText(), QString::fromUtf8(r.title));
         QCOMPARE(w.Series[0]->at(8760).x(), r.last);
+    }
+}
+
+// A zoomed vertical axis is labelled at round values (12.7, 27.4 were met).
+void TestClimateChart::zoomedAxesKeepRoundTicks() {
+    Chart c;
+    ClimateChartWindow& w = c.window;
+    w.show();
+    const struct { double lo, hi, step; } rows[] = {{12.7, 27.4, 2}, {-4.6, 45.6, 10}, {9.1, 11.3, 0.5}};
+    for (const auto& r : rows) {
+        w.LeftAxis->setRange(r.lo, r.hi);
+        QCOMPARE(w.LeftAxis->tickType(), QValueAxis::TicksDynamic);
+        QCOMPARE(w.LeftAxis->tickAnchor(), 0.0);
+        QCOMPARE(w.LeftAxis->tickInterval(), r.step);
     }
 }
 

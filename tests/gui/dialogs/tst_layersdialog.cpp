@@ -41,8 +41,9 @@ void TestLayersDialog::entries_data() {
                                   << "0" << false << 1;
     QTest::newRow("a minus never enters") << "-3"
                                           << "3" << true << 3;
+    // A refused point refuses the whole entry: never 25 for "2.5".
     QTest::newRow("no point in a whole number") << "2.5"
-                                                << "25" << false << 1;
+                                                << "2" << false << 1;
     QTest::newRow("letters beep") << "a7b"
                                   << "7" << true << 7;
 }
@@ -62,7 +63,11 @@ void TestLayersDialog::entries() {
     QCOMPARE(f.s.Input.NumLayers, stored);
     if (!closes) {
         QCOMPARE(f.prompts.Texts().size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(f.prompts.Texts()[0]), QString("Enter a whole number from 1 to 20."));
+        const QString message = QString::fromStdString(f.prompts.Texts()[0]);
+        if (typed.contains('.'))
+            QVERIFY2(message.startsWith("The decimal part typed here was refused"), qPrintable(message));
+        else
+            QCOMPARE(message, QString("Enter a whole number from 1 to 20."));
         // Put right, the dialog closes.
         TypeInto(form.Num_layers, "4");
         form.BitBtn1->click();

@@ -128,7 +128,7 @@ void TestLayerTableDialog::cellEditorRefusesAndStaysInEdit() {
     QCOMPARE(t.prompts.Texts().size(), std::size_t{2});
     // The mask refuses what cannot be part of a count; the entry can be put right.
     editor->selectAll();
-    QTest::keyClicks(editor, "4.x2");
+    QTest::keyClicks(editor, "4x2");
     QCOMPARE(editor->text(), QString("42"));
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(t.s.Input.Layer[1].Cells, 42);
@@ -293,6 +293,24 @@ void TestLayerTableDialog::badMaterialLineChangesNothing() {
     QCOMPARE(t.s.Input.Layer[1].MaterialName.Text, std::string("Own brick"));
     QCOMPARE(t.s.Input.Layer[1].MaterialName.MaterialIndex, -1);
     QCOMPARE(t.s.Input.Layer[1].Dv, 18.3);
+
+    // A typed name that begins like a list line, or is one, is not completed to it and takes
+    // none of its values: only the drop-down chooses.
+    const double lambda = t.s.Input.Layer[1].Lambda;
+    for (const char* typed : {"Bri", "Brick 2 95 1 150 0.6 1.8"}) {
+        t.grid->edit(t.Cell(1, ColMaterial));
+        combo = qobject_cast<QComboBox*>(t.grid->Delegate()->OpenEditor());
+        QVERIFY(combo);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        QCOMPARE(combo->lineEdit()->text(), QString(typed));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(!t.grid->Delegate()->OpenEditor());
+        QCOMPARE(t.s.Input.Layer[1].MaterialName.Text, std::string(typed));
+        QCOMPARE(t.s.Input.Layer[1].MaterialName.MaterialIndex, -1);
+        QCOMPARE(t.s.Input.Layer[1].Dv, 18.3);
+        QCOMPARE(t.s.Input.Layer[1].Lambda, lambda);
+    }
 }
 
 void TestLayerTableDialog::materialListFile_data() {

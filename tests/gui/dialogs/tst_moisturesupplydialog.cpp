@@ -22,6 +22,9 @@ void TestMoistureSupplyDialog::opensOnTheClimateFile() {
     MoistureSupplyDialog form(f.s, f.prompts);
     form.show();
     QCOMPARE(form.windowTitle(), QString("Moisture supply"));
+    // The design client size, grown only as far as the content needs with the system font.
+    QVERIFY(form.width() >= 364 && form.width() <= 380);
+    QVERIFY(form.height() >= 134 && form.height() <= 150);
     QCOMPARE(form.RadioGroup1->title(), QString("Indoor moisture supply"));
     QCOMPARE(form.RadioGroup1->Item(0)->text(), QString("Use data given in climate file"));
     QCOMPARE(form.RadioGroup1->Item(1)->text(),

@@ -75,10 +75,11 @@ void TestSurfaceDialog::maskAndRange_data() {
                                                 << "0,1,2"
                                                 << "0.12"
                                                 << "";
+    // A refused point refuses the whole entry: never 755 for "75.5".
     QTest::newRow("vapour resistance is whole") << "OvcNumericField5"
                                                 << "75.5"
-                                                << "755"
-                                                << "";
+                                                << "75"
+                                                << "The decimal part typed here was refused";
     QTest::newRow("two positions before the point") << "OvcNumericField1"
                                                     << "123"
                                                     << "12"
@@ -106,7 +107,7 @@ void TestSurfaceDialog::maskAndRange() {
     form.BitBtn1->click();
     QCOMPARE(form.isVisible(), !error.isEmpty());
     if (!error.isEmpty()) {
-        QCOMPARE(QString::fromStdString(f.prompts.Texts().at(0)), error);
+        QVERIFY(QString::fromStdString(f.prompts.Texts().at(0)).startsWith(error));
         QCOMPARE(form.focusWidget(), edit);
         QCOMPARE(f.s.Input.SunAbsorptionOut, 0.8); // nothing stored yet
     }

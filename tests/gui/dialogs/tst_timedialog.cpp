@@ -1,4 +1,5 @@
 // The simulation and print time dialog: units, masks, the start-before-stop check.
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -24,8 +25,10 @@ private slots:
     void unitChangeWritesBack();
     void startMustPrecedeStop();
     void noTitleBarButtons();
+    void sizeShowsTheCaptionWhole();
     void decimalComma_data();
     void decimalComma();
+    void refusedDecimalRefusesTheEntry();
 };
 
 void TestTimeDialog::unitsAndTheirMasks() {
@@ -64,11 +67,13 @@ void TestTimeDialog::unitChangeWritesBack() {
     form.RadioGroup1->Item(2)->click(); // written to the data set before the dialog closes
     QCOMPARE(f.s.Input.Stoptime, 864000.0);
     QCOMPARE(form.L_stoptime->text(), QString("864000"));
-    // Days allow seven decimals, seconds none.
+    // Days allow seven decimals, seconds none: "12.5" is refused whole, never taken as 125.
     TypeInto(form.L_printinterval, "12.5");
-    QCOMPARE(form.L_printinterval->text(), QString("125"));
+    QCOMPARE(form.L_printinterval->text(), QString("12"));
+    QVERIFY(!form.L_printinterval->IsValid());
     form.close();
-    QCOMPARE(f.s.Input.Printinterval, 125.0);
+    QVERIFY(form.isVisible());
+    QCOMPARE(f.s.Input.Printinterval, 604800.0);
 }
 
 void TestTimeDialog::startMustPrecedeStop() {
@@ -92,6 +97,20 @@ void TestTimeDialog::startMustPrecedeStop() {
     QCOMPARE(f.s.Input.Stoptime, 6048001.0);
 }
 
+// The caption shows whole in a title bar (bold 11 points beside icon and buttons); the client
+// area keeps the design height where the content fits, else grows only as far as it needs.
+void TestTimeDialog::sizeShowsTheCaptionWhole() {
+    DialogFixture f;
+    TimeDialog form(f.s, f.prompts);
+    form.show();
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(11);
+    const QFontMetrics fm(titleFont);
+    QVERIFY(form.width() >= fm.horizontalAdvance(form.windowTitle()) + 4 * fm.height());
+    QVERIFY(form.height() >= 195 && form.height() <= 200);
+}
+
 void TestTimeDialog::noTitleBarButtons() {
     DialogFixture f;
     TimeDialog form(f.s, f.prompts);
@@ -113,9 +132,37 @@ void TestTimeDialog::decimalComma_data() {
                            << "0.024" << false << 86.4;
     QTest::newRow("a second comma") << 1 << "1,5,5"
                                     << "1.55" << true << 5580.0;
-    // Whole seconds: the separator is refused where it can be seen, not dropped unnoticed.
-    QTest::newRow("seconds") << 2 << "0,024"
-                             << "0024" << true << 24.0;
+}
+
+// Whole seconds: a refused decimal separator refuses the whole entry until it is corrected, and
+// the dialog says so; no other number (24 for "0,024") is left behind.
+void TestTimeDialog::refusedDecimalRefusesTheEntry() {
+    DialogFixture f;
+    TimeDialog form(f.s, f.prompts);
+    form.show();
+    form.RadioGroup1->Item(2)->click();
+    TypeInto(form.L_printinterval, "0,024");
+    QCOMPARE(form.L_printinterval->text(), QString("0"));
+    QVERIFY(form.L_printinterval->ShowsRefusal());
+    const QString hint = form.L_printinterval->RefusalHint();
+    QVERIFY(hint.contains("A whole number of up to 9 digits, not less than 1E-6."));
+    // The hint shows whole, inside the dialog.
+    auto* label = form.findChild<QLabel*>("RefusalHint");
+    QVERIFY(label);
+    QVERIFY(form.rect().contains(label->geometry()));
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    form.okbtn->click();
+    QVERIFY(form.isVisible());
+    QCOMPARE(f.prompts.Messages.size(), std::size_t(1));
+    QVERIFY(f.prompts.Messages[0].Text.find("refused") != std::string::npos);
+    QCOMPARE(f.s.Input.Printinterval, 604800.0);
+    // Corrected: the field takes numbers again.
+    QTest::keyClick(form.L_printinterval, Qt::Key_Backspace);
+    QTest::keyClicks(form.L_printinterval, "30");
+    QCOMPARE(form.L_printinterval->text(), QString("30"));
+    form.okbtn->click();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(f.s.Input.Printinterval, 30.0);
 }
 
 void TestTimeDialog::decimalComma() {

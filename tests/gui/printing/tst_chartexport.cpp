@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -26,6 +27,7 @@
 #include "gui/printing/ChartCommands.h"
 #include "gui/printing/ChartEditorDialog.h"
 #include "gui/printing/ChartExport.h"
+#include "gui/printing/EmfPaintDevice.h"
 #include "gui/printing/PreviewPage.h"
 #include "gui/printing/PrintPreviewWindow.h"
 #include "gui/printing/PrinterChoice.h"
@@ -95,6 +97,7 @@ class TestChartExport : public QObject {
 private slots:
     void saveAsMetafileOffersTheFormats();
     void savedMetafileRendersInInkscape();
+    void valuesStayInTheirBoxInExports();
     void clipboardHoldsEmfPngAndSvg();
     void otherFormatsByExtension();
     void failedSaveIsReportedAndLeavesNothingBehind();
@@ -118,6 +121,7 @@ void TestChartExport::saveAsMetafileOffersTheFormats() {
     QVERIFY(d.Save);
     QVERIFY(d.OverwritePrompt);
     QCOMPARE(d.DefaultExtension, std::string("EMF"));
+    QVERIFY(d.ExtensionFollowsFilter);
     QCOMPARE(d.Filters.size(), 4u);
     QCOMPARE(d.Filters[0].first, std::string("Enhanced Metafiles (*.emf)"));
     QCOMPARE(d.Filters[0].second, std::string("*.emf"));
@@ -168,6 +172,59 @@ void TestChartExport::savedMetafileRendersInInkscape() {
     QVERIFY2(red > 20, "temperature curve");
     QVERIFY2(blue > 20, "RH curve");
     QVERIFY2(green > 5, "vapour content markers");
+}
+
+// "Show values for first series": in the PNG and in the EMF (read by Inkscape) every value lies in
+// its box within the chart, none spills above or below it.
+void TestChartExport::valuesStayInTheirBoxInExports() {
+    const QString inkscape = QStandardPaths::findExecutable(QStringLiteral("inkscape"));
+    QVERIFY2(!inkscape.isEmpty(), "inkscape is needed: scripts/install-deps.sh installs it");
+    ProfileChart c;
+    c.window.Showbaseloadvalues1->trigger();
+    QCoreApplication::processEvents();
+    TempDir dir;
+    const QString emf = QString::fromStdString(dir.File("values.emf"));
+    const QString png = QString::fromStdString(dir.File("values.png"));
+    const QString emfPng = QString::fromStdString(dir.File("values-emf.png"));
+    QVERIFY(c.commands.SaveTo(emf));
+    QVERIFY(c.commands.SaveTo(png));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), QString::fromStdString(dir.Path().string()));
+    p.setProcessEnvironment(env);
+    p.start(inkscape,
+            {emf, QStringLiteral("--export-type=png"), QStringLiteral("--export-filename=") + emfPng});
+    QVERIFY(p.waitForFinished(120000));
+    const QRectF box = c.window.Chart1->mapRectFromScene(c.window.valueListRect());
+    const double plotRight = c.window.Chart1->plotArea().right();
+    // Inkscape's picture of the metafile starts at the bounds of what is drawn, the PNG at the
+    // chart's corner.
+    const QRect drawn = CheckEmf(ReadAll(emf)).Bounds;
+    const struct {
+        QString file;
+        QPointF origin;
+    } pictures[] = {{png, QPointF(0, 0)}, {emfPng, QPointF(drawn.topLeft()) / EmfPaintDevice::UnitsPerPixel}};
+    for (const auto& picture : pictures) {
+        const QImage image(picture.file);
+        QVERIFY2(!image.isNull(), qPrintable(picture.file));
+        const double scale = image.width() / c.window.Chart1->size().width();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QPointF at = QPointF(x, y) / scale + picture.origin;
+                if (at.x() < plotRight + 6) continue;
+                const QColor px = image.pixelColor(x, y);
+                if (px.alpha() < 200 || px.red() < 200 || px.green() > 80 || px.blue() > 80) continue;
+                (box.adjusted(-1.5, -1.5, 1.5, 1.5).contains(at) ? inside : outside)++;
+            }
+        QVERIFY2(inside > 20, qPrintable(picture.file));
+        QVERIFY2(outside == 0, qPrintable(picture.file + QStringLiteral(": %1 outside").arg(outside)));
+    }
+    // The box lies on the blue panel, inside the chart's background.
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    c.window.Chart1->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    QVERIFY(
+        QRectF(QPointF(0, 0), c.window.Chart1->size()).adjusted(left, top, -right, -bottom).contains(box));
 }
 
 void TestChartExport::clipboardHoldsEmfPngAndSvg() {

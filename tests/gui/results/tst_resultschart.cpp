@@ -10,6 +10,7 @@
 #include <QValueAxis>
 #include <QtTest>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -117,7 +118,7 @@ void TestResultsChart::listsTheSeriesOfAFinishedDefaultRun() {
     QCOMPARE(lines[0]->count(), 11);
     QCOMPARE(lines[0]->at(10).x(), 70.0); // days
     QCOMPARE(lines[0]->name(), QStringLiteral("Layer 1 [kg/m³]"));
-    QCOMPARE(w.LeftAxis->titleText(), QStringLiteral("kg/m³"));
+    QCOMPARE(w.LeftAxis->titleText(), QStringLiteral("Layer moisture content [kg/m³]"));
     QVERIFY(!w.RightAxis->isVisible());
 
     // A run that ends while the window is open: the checked series stay checked.
@@ -132,10 +133,34 @@ void TestResultsChart::twoUnitsTwoAxesAndTheTimeUnit() {
     w.reload();
     w.setSeriesChecked(QStringLiteral("Layer moisture content (MOI)/Layer 1"), true);
     w.setSeriesChecked(QStringLiteral("Layer RH (RH)/Layer 1"), true);
-    QCOMPARE(w.LeftAxis->titleText(), QStringLiteral("kg/m³"));
-    QCOMPARE(w.RightAxis->titleText(), QStringLiteral("%"));
+    QCOMPARE(w.LeftAxis->titleText(), QStringLiteral("Layer moisture content [kg/m³]"));
+    QCOMPARE(w.RightAxis->titleText(), QStringLiteral("Layer RH [%]"));
+    // Round ticks: whole days along 70 days, round values up the axes.
+    QCOMPARE(w.TimeAxis->tickType(), QValueAxis::TicksDynamic);
+    QCOMPARE(w.TimeAxis->tickInterval(), 10.0);
+    for (const QValueAxis* axis : {w.LeftAxis, w.RightAxis}) {
+        const double step = axis->tickInterval();
+        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+        QVERIFY2(QList<double>({1, 2, 2.5, 5}).contains(mantissa), qPrintable(QString::number(step)));
+        QCOMPARE(axis->tickAnchor(), 0.0);
+    }
     QVERIFY(w.RightAxis->isVisible());
     QCOMPARE(Lines(w)[1]->attachedAxes().last(), static_cast<QAbstractAxis*>(w.RightAxis));
+
+    // The mould index names its quantity; two kinds of temperature leave the axis untitled.
+    w.setSeriesChecked(QStringLiteral("Layer moisture content (MOI)/Layer 1"), false);
+    w.setSeriesChecked(QStringLiteral("Mould index/Mould index"), true);
+    QCOMPARE(w.RightAxis->titleText(), QStringLiteral("Mould index [-]"));
+    w.setSeriesChecked(QStringLiteral("Layer RH (RH)/Layer 1"), false);
+    w.setSeriesChecked(QStringLiteral("Mould index/Mould index"), false);
+    w.setSeriesChecked(QStringLiteral("Boundary means (BND)/Outdoor temperature"), true);
+    w.setSeriesChecked(QStringLiteral("Cell temperatures (TE2)/Cell 1 (x = 0.01 m)"), true);
+    QCOMPARE(Lines(w).size(), 2);
+    QCOMPARE(w.LeftAxis->titleText(), QString());
+    w.setSeriesChecked(QStringLiteral("Boundary means (BND)/Outdoor temperature"), false);
+    w.setSeriesChecked(QStringLiteral("Cell temperatures (TE2)/Cell 1 (x = 0.01 m)"), false);
+    w.setSeriesChecked(QStringLiteral("Layer moisture content (MOI)/Layer 1"), true);
+    w.setSeriesChecked(QStringLiteral("Layer RH (RH)/Layer 1"), true);
 
     // A third unit has no axis: left out, and said so.
     w.setSeriesChecked(QStringLiteral("Cell temperatures (TE2)/Cell 1 (x = 0.01 m)"), true);
@@ -236,6 +261,7 @@ void TestResultsChart::aYearOfHourlyPrintOuts() {
     for (auto* line : lines)
         QCOMPARE(line->count(), 8760);
     QCOMPARE(w.TimeAxis->max(), 8759 * 3600.0 / 86400);
+    QCOMPARE(w.TimeAxis->tickInterval(), 50.0); // days, not 91.3 or 182.5
 }
 
 QTEST_MAIN(TestResultsChart)

@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "core/engine/Mesh.h"
 #include "core/engine/Session.h"
 #include "core/model/Defaults.h"
+#include "gui/printing/ChartExport.h"
 #include "gui/results/MaxRHWindow.h"
 #include "gui/results/ProfileChartWindow.h"
 #include "gui/results/WindowPlacement.h"
@@ -75,6 +77,8 @@ private slots:
     void maxRHWindowOpensBesideTheChart();
     void placeBeside_data();
     void placeBeside();
+    void placeBelowMenuBar_data();
+    void placeBelowMenuBar();
 };
 
 void TestResultWindows::chartCurvesAndTitles() {
@@ -268,6 +272,17 @@ void TestResultWindows::solvingWindow() {
     QCOMPARE(f.Done->text(), QStringLiteral("5 %"));
     QCOMPARE(f.time1->text(), QStringLiteral("3 days  (84 h)"));
 
+    // Escape, pressed to close a menu or a message, leaves the run going; Stop ends it.
+    s.Run.RunActive = true;
+    f.show();
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QVERIFY(f.isVisible());
+    QVERIFY(!s.Run.StopRequested);
+    f.Button1->click();
+    QVERIFY(!f.isVisible());
+    QVERIFY(s.Run.StopRequested);
+    s.Run.StopRequested = false;
+
     // A re-activation while a run goes on starts nothing.
     OutputFiles files;
     f.SetOutputFiles(&files);
@@ -385,6 +400,33 @@ void TestResultWindows::valueListStaysInTheChart() {
         qPrintable(QString("%1,%2 %3x%4").arg(list.x()).arg(list.y()).arg(list.width()).arg(list.height())));
     // The plot area leaves room for it.
     QVERIFY(chart.Chart1->mapRectToScene(chart.Chart1->plotArea()).right() < list.left());
+    // The x labels stay apart beside it: fewer round ticks where the plot is narrow.
+    const QValueAxis* x = chart.BottomAxis;
+    const int labels = int(std::floor((x->max() - x->min()) / x->tickInterval() + 1e-9)) + 1;
+    const QString widest = QString::asprintf(qPrintable(x->labelFormat()), x->max());
+    QVERIFY2(labels * QFontMetricsF(x->labelsFont()).horizontalAdvance(widest) <
+                 chart.Chart1->plotArea().width(),
+             qPrintable(QString::number(labels)));
+    // Drawn at another resolution (a printer, a picture), the values stay inside their box.
+    QImage print(chart.Chart1->size().toSize() * 3, QImage::Format_RGB32);
+    print.setDotsPerMeterX(11811); // 300 dpi
+    print.setDotsPerMeterY(11811);
+    print.fill(Qt::white);
+    {
+        QPainter p(&print);
+        ChartExport::Render(chart.Chart1, p, QRectF(QPointF(0, 0), print.size()), chart.Chart1->size());
+    }
+    const QRectF box = chart.Chart1->mapRectFromScene(list);
+    const QRectF plot = chart.Chart1->plotArea();
+    int outside = 0;
+    for (int py = 0; py < print.height(); ++py)
+        for (int px = int(plot.right() * 3) + 6; px < print.width(); ++px) {
+            const QColor c(print.pixel(px, py));
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80 &&
+                !box.contains(QPointF(px / 3.0, py / 3.0)))
+                ++outside;
+        }
+    QCOMPARE(outside, 0);
     // A taller window needs fewer columns.
     const double narrow = list.width();
     chart.resize(chart.width(), chart.height() * 2);
@@ -445,8 +487,12 @@ void TestResultWindows::maxRHWindowOpensBesideTheChart() {
     w.show();
     QVERIFY(!w.frameGeometry().intersects(chart.frameGeometry()));
     QVERIFY(chart.screen()->availableGeometry().contains(w.frameGeometry()));
-    // The caption and the three lines show in full with the system font.
-    const QFontMetrics fm(QApplication::font());
+    // The caption shows in full in a title bar's bold 11-point font beside icon and buttons, at
+    // the window's default width, not only once the "Stopped" line widens it.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(11);
+    const QFontMetrics fm(titleFont);
     QVERIFY(w.width() >= fm.horizontalAdvance(w.windowTitle()) + 4 * fm.height());
     s.MaxRH.MaxRH = 0.9999f;
     s.MaxRH.MaxRHTime = 31536000 * 5.0f;
@@ -476,6 +522,26 @@ void TestResultWindows::placeBeside() {
     QFETCH(QRect, chart);
     QFETCH(QPoint, place);
     QCOMPARE(PlaceBeside(chart, QSize(200, 100), QRect(0, 0, 1920, 1080)), place);
+}
+
+void TestResultWindows::placeBelowMenuBar_data() {
+    QTest::addColumn<QRect>("bar");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("placed");
+    QTest::newRow("the viewer under a maximized main window")
+        << QRect(0, 24, 1920, 25) << QSize(753, 305) << QRect(583, 53, 753, 305);
+    QTest::newRow("the results chart on a small screen: shortened")
+        << QRect(0, 24, 1024, 25) << QSize(960, 600) << QRect(32, 53, 960, 547);
+    QTest::newRow("a main window lower down")
+        << QRect(300, 400, 544, 25) << QSize(630, 482) << QRect(645, 429, 630, 482);
+}
+
+void TestResultWindows::placeBelowMenuBar() {
+    QFETCH(QRect, bar);
+    QFETCH(QSize, size);
+    QFETCH(QRect, placed);
+    const QRect screen(0, 0, bar.width() == 1024 ? 1024 : 1920, bar.width() == 1024 ? 600 : 1080);
+    QCOMPARE(PlaceBelowMenuBar(bar, size, screen), placed);
 }
 
 QTEST_MAIN(TestResultWindows)

@@ -2,7 +2,9 @@
 // failures, edit mode, the close question, printing to a PDF file.
 #include <QAction>
 #include <QApplication>
+#include <QFontDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -67,6 +69,10 @@ private slots:
     void failedSaveKeepsTheTextAndFlag();
     void printsLinesToPdf();
     void printDialogOffersSelectionOnlyWithOne();
+    void wideLinesArePrintedWhole();
+    void printDialogCountsPagesAndOffersTheWorkingFolder();
+    void fontDialogOpensOnTheViewersFont_data();
+    void fontDialogOpensOnTheViewersFont();
 };
 
 void TestTextViewer::editorSettingsAndMenu() {
@@ -343,6 +349,111 @@ void TestTextViewer::printDialogOffersSelectionOnlyWithOne() {
         QCOMPARE(offered, int(select));
         QCOMPARE(pageRanges, 0);
     }
+}
+
+namespace {
+
+// The temperatures of a 60-cell TE2 file: 30 print-outs of 552 characters.
+QString WideTemperatures() {
+    QString text = QStringLiteral("Print, time (s), temperatures T(1..N):\n");
+    for (int print = 1; print <= 30; ++print) {
+        text += QString::asprintf("%4d %7d", print, print * 21600);
+        for (int cell = 1; cell <= 60; ++cell)
+            text += QString::asprintf(" %8.4f", print + cell / 1000.0);
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QStringList Words(const QString& text) {
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// Every temperature of every line reaches the paper, in order; long lines continue after ">".
+void TestTextViewer::wideLinesArePrintedWhole() {
+    Viewer v;
+    TextViewerWindow& w = v.window;
+    w.Editor1->setPlainText(WideTemperatures());
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString pdf = QString::fromStdString(v.dir.File("wide.pdf"));
+    printer.setOutputFileName(pdf);
+    const int pages = w.PrintLayout(printer, false).Pages;
+    w.PrintTo(printer, false);
+    QStringList printed;
+    for (const QString& line : PdfLines(pdf))
+        printed << Words(line);
+    printed.removeAll(QStringLiteral(">"));
+    QCOMPARE(printed, Words(w.Editor1->toPlainText()));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(60000));
+    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(infoText.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+             qPrintable(infoText));
+    QVERIFY(infoText.contains(QStringLiteral("landscape")) || infoText.contains(QStringLiteral("842 x 595")));
+}
+
+void TestTextViewer::printDialogCountsPagesAndOffersTheWorkingFolder() {
+    Viewer v;
+    TextViewerWindow& w = v.window;
+    const std::string te2 = v.dir.Write("DEFAULT.TE2", WideTemperatures().toStdString());
+    QVERIFY(w.LoadFile(te2));
+    w.show();
+    int maxPage = -1;
+    QString fileName;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            maxPage = d->maxPage();
+            if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("filename"))) fileName = name->text();
+            d->reject();
+        }
+    });
+    poll.start(20);
+    w.Print1->trigger();
+    poll.stop();
+    QVERIFY(maxPage > 1);
+    QCOMPARE(fileName, QString::fromStdString(v.dir.File("DEFAULT.TE2.pdf")));
+}
+
+void TestTextViewer::fontDialogOpensOnTheViewersFont_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    QTest::newRow("keltra: the fixed-pitch font, 9 pt") << "" << 9;
+    QTest::newRow("ostrum: Courier 10 pt") << "Courier" << 10;
+}
+
+// OK without changes keeps the viewer's fixed-pitch font, also where the family is missing.
+void TestTextViewer::fontDialogOpensOnTheViewersFont() {
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    ProgramState state;
+    ScriptedPrompts prompts;
+    TextViewerStyle style;
+    style.FontFamily = family;
+    style.FontPointSize = points;
+    TextViewerWindow w(state, prompts, nullptr, style);
+    const QFont font = w.Editor1->font();
+    w.show();
+    QFont offered;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+            offered = d->currentFont();
+            d->accept();
+        }
+    });
+    poll.start(20);
+    w.Font1->trigger();
+    poll.stop();
+    QCOMPARE(offered.family(), QFontInfo(font).family());
+    QCOMPARE(offered.pointSize(), points);
+    QVERIFY(QFontInfo(w.Editor1->font()).fixedPitch());
+    QCOMPARE(w.Editor1->font().pointSize(), points);
 }
 
 QTEST_MAIN(TestTextViewer)
