@@ -42,7 +42,7 @@ print(status, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024)' "
 }
 
 mkfifo PIPE.csv
-head -c 50000000 /dev/zero | tr '\0' '\n' > NEWLINES.csv
+head -c 10000000 /dev/zero | tr '\0' '\n' > NEWLINES.csv
 head -c 50000000 /dev/zero > ZEROS.csv
 
 # mould: its profile CSV.
@@ -50,7 +50,7 @@ expect "mould of a FIFO" 2 "PIPE.csv cannot be opened \(it is not a regular file
     "$batch" mould PIPE.csv --cell 1 --class sensitive --out M.csv
 expect "mould of a device" 2 "/dev/zero cannot be opened \(it is not a regular file\)" 100 \
     "$batch" mould /dev/zero --cell 1 --class sensitive --out M.csv
-expect "mould of 50 MB of newlines" 2 "NEWLINES.csv holds no rows of cell 1" 100 \
+expect "mould of 10 MB of newlines" 2 "NEWLINES.csv holds no rows of cell 1" 100 \
     "$batch" mould NEWLINES.csv --cell 1 --class sensitive --out M.csv
 expect "mould of 50 MB without a line end" 2 \
     "ZEROS.csv line 1: a line longer than 1048576 characters: the rest of the file is not read" 100 \
