@@ -1,6 +1,8 @@
 #pragma once
-// The run loop: a fresh start or a continuation of the previous run, then explicit time steps
-// up to Stoptime with a print-out at every print time. Toolkit-free: the window that hosts the
+// The run loop: a fresh start or a continuation of the previous run, then time steps up to
+// Stoptime with a print-out at every print time. The steps are explicit, or implicit when the
+// run was started with SolverKind::Implicit (ImplicitSolver.h); everything around the step is
+// the same for both. Toolkit-free: the window that hosts the
 // run takes part only through the hooks, which are called a bounded number of times (never
 // per cell).
 #include <cstdint>
