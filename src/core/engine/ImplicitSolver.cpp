@@ -55,6 +55,9 @@ bool SecondOrderStep(const EditionRules& rules, TSolverState& st, double h, doub
     for (int k = 1; k <= n; ++k) {
         im.KnownMoisture[k] = im.StartMoisture[k] + beta * st.MoistureFlow[k] / st.CellWidth[k];
         im.KnownTemperature[k] = im.StartTemperature[k] + beta * st.HeatFlow[k] / st.CellHeatCapacity[k];
+        // Newton starts from the trend of the last step.
+        st.MoistureContent[k] += Gamma * h * im.TrendMoisture[k];
+        st.Temperature[k] += Gamma * h * im.TrendTemperature[k];
     }
     if (!SolveImplicitStage(rules, st, beta)) return false;
     const double stageFlow = BoundaryVapourFlow(rules, st);
@@ -81,10 +84,15 @@ bool SecondOrderStep(const EditionRules& rules, TSolverState& st, double h, doub
 bool TryStep(const EditionRules& rules, TSolverState& st, double h) {
     ImplicitState& im = st.Implicit;
     const int n = st.CellCount;
+    // How the profiles moved over the last step [1/s], for Newton's first guess.
+    const double last = im.PreviousStep > 0 ? 1 / im.PreviousStep : 0;
     for (int k = 1; k <= n; ++k) {
+        im.TrendMoisture[k] = (st.MoistureContent[k] - im.StartMoisture[k]) * last;
+        im.TrendTemperature[k] = (st.Temperature[k] - im.StartTemperature[k]) * last;
         im.StartMoisture[k] = st.MoistureContent[k];
         im.StartTemperature[k] = st.Temperature[k];
     }
+    im.PreviousStep = 0;
     EvaluateTransport(rules, st);
     const double startFlow = BoundaryVapourFlow(rules, st);
     double gain = 0;
@@ -93,6 +101,7 @@ bool TryStep(const EditionRules& rules, TSolverState& st, double h) {
         return false;
     }
     im.MoistureExchange += gain;
+    im.PreviousStep = h;
     // Backward Euler leaves no cell below 0 but by the Newton tolerance.
     for (int k = 1; k <= n; ++k)
         if (st.MoistureContent[k] < 0) {

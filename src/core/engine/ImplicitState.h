@@ -25,6 +25,8 @@ struct ImplicitState {
     // Per step: the profiles at its start (restored when Newton fails), the known part of each
     // balance of a stage, and the values of the sorption curve and the saturation curve at the iterate.
     CellArray StartMoisture{}, StartTemperature{};
+    double PreviousStep = 0;                       // [s] the last step taken, 0 after a failure
+    CellArray TrendMoisture{}, TrendTemperature{}; // change over it per second
     CellArray KnownMoisture{}, KnownTemperature{};
     CellArray VapourByMoisture{}, VapourByTemperature{}; // dV/dw [-], dV/dT [kg/(m3 K)]
     std::array<std::int8_t, MaxCells + 2> KinkSide{};    // -1 below, +1 above a kink it sits on

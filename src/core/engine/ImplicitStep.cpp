@@ -172,15 +172,17 @@ bool SolveImplicitStage(const EditionRules& rules, TSolverState& st, double beta
     const int n = st.CellCount;
     for (int k = 1; k <= n; ++k)
         im.KinkSide[k] = 0;
+    double previous = 0; // scaled size of the last update
     for (int iteration = 1; iteration <= tolerance.MaxIterations; ++iteration) {
         ++im.NewtonIterations;
         EvaluateVapour(rules, st);
         Assemble(rules, st, beta);
         SolveBlockTridiagonal(im, n);
 
-        // Scaled size of the update: at most 1 in every cell means converged.
+        // Scaled size of the update: 1 is the tolerance.
         double largest = 0;
         int worst = 1;
+        bool onKink = false;
         for (int k = 1; k <= n; ++k) {
             const double dw = im.ResidualMoisture[k];
             const double dT = im.ResidualTemperature[k];
@@ -197,9 +199,14 @@ bool SolveImplicitStage(const EditionRules& rules, TSolverState& st, double beta
                 worst = k;
             }
             st.MoistureContent[k] = StepAcrossKinks(st, k, w, -dw);
+            onKink = onKink || im.KinkSide[k] != 0;
             st.Temperature[k] -= dT;
         }
-        if (largest <= 1) return true;
+        // Converged when the update is within the tolerance, or when the rate at which the
+        // updates shrink says that all further ones together are (an iteration saved).
+        const double rate = previous > 0 ? largest / previous : 1;
+        if (largest <= 1 || (!onKink && rate < 1 && rate / (1 - rate) * largest <= 1)) return true;
+        previous = largest;
         im.FailedCell = worst;
     }
     return false;

@@ -11,9 +11,9 @@
 
 struct NewtonTolerance {
     int MaxIterations = 12;
-    double Temperature = 1e-8;       // [K] largest update at convergence
-    double MoistureAbsolute = 1e-10; // [kg/m3]
-    double MoistureRelative = 1e-9;  // [-] of the moisture content
+    double Temperature = 1e-6;      // [K] largest update at convergence
+    double MoistureAbsolute = 1e-9; // [kg/m3]
+    double MoistureRelative = 1e-7; // [-] of the moisture content
 };
 
 // Solves the stage for beta [s] (the step times the formula's weight) and the known parts
