@@ -208,6 +208,10 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
     return RunOutcome::Completed;
 }
 
+SolverKind SolverOfNextRun(const Session& s) {
+    return s.State.RestartPending ? s.State.Solver : s.Solver.RunSolver;
+}
+
 ProgressLabelTexts ProgressTexts(const Session& s) {
     const double t = s.State.SimulationTime;
     const TInputData& in = s.Input;

@@ -61,6 +61,10 @@ std::string OutputWriteFailedMessage(const std::string& path);
 // The caller closes the files afterwards. Clears s.Run.RunActive at the end.
 RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const RunHooks& hooks);
 
+// The solver the next run uses: the chosen one for a fresh start, the one the previous run
+// started with for a continued run.
+SolverKind SolverOfNextRun(const Session& s);
+
 // The four progress texts of the Solving window.
 struct ProgressLabelTexts {
     std::string Done;     // "5 %"

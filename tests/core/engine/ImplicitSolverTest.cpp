@@ -354,12 +354,15 @@ TEST(ImplicitSolver, AContinuedRunKeepsTheSolverItStartedWith) {
     ASSERT_EQ(Collect(s, dir, prints, prompts), RunOutcome::Completed);
     const std::int32_t steps = s.Solver.StepCount;
     s.State.Solver = SolverKind::Explicit; // chosen for the next fresh start only
+    EXPECT_EQ(SolverOfNextRun(s), SolverKind::Implicit);
     s.Input.Stoptime = 4 * 86400;
     ASSERT_EQ(Collect(s, dir, prints, prompts), RunOutcome::Completed);
     EXPECT_EQ(s.Solver.RunSolver, SolverKind::Implicit);
     // Hourly steps, not the explicit's 820 s: the first step's length left over from the first
     // run, 47 hours, and the hour less the first step that lands the profiles on the stop time.
     EXPECT_EQ(s.Solver.StepCount - steps, 49);
+    s.State.RestartPending = true;
+    EXPECT_EQ(SolverOfNextRun(s), SolverKind::Explicit);
 }
 
 } // namespace
