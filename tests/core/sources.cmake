@@ -23,6 +23,7 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/OutputFileReaderTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/ProfileCsvTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/StepGuardTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/ImplicitSolverTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/dialogs/PictureMaskTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/dialogs/DialogFieldsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/dialogs/LayerTableTest.cpp

@@ -188,6 +188,7 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
         r.InputFolder = o.ClimateFolder;
         r.OutputFolder = dir + c.Name + "/";
         r.RecordFile = r.OutputFolder + ResultFile;
+        r.Solver = o.Solver;
         r.OtherInputs = {{"the template", o.TemplateFile}, {"the parameter table", o.TableFile}};
         return r;
     };
@@ -198,7 +199,8 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
             const CaseRequest r = requestOf(*c);
             lines += ShellWord(o.Program) + " run " + ShellWord(r.DataFile) + " --climate-dir " +
                      ShellWord(r.InputFolder) + " --out " + ShellWord(r.OutputFolder) + " --edition " +
-                     ShellWord(o.Edition) + " --quiet --record " + ShellWord(r.RecordFile) + "\n";
+                     ShellWord(o.Edition) + (o.Solver == SolverKind::Implicit ? " --solver 'implicit'" : "") +
+                     " --quiet --record " + ShellWord(r.RecordFile) + "\n";
         }
         if (const SaveResult saved = SaveFileSafely(dir + CasesFile, lines); !saved.Saved)
             return fail("the file " + dir + CasesFile + " cannot be written: " + saved.Reason, true);
@@ -319,9 +321,9 @@ SweepReport SummarizeSweep(const std::string& dirPath) {
         results.push_back(std::move(fields));
     }
 
-    std::vector<std::string> columns = {"outcome",           "reason",      "steps",
-                                        "simulated_time_s",  "max_rh",      "max_rh_time_s",
-                                        "max_rh_position_m", "max_rh_layer"};
+    std::vector<std::string> columns = {"outcome",          "reason", "solver",        "steps",
+                                        "simulated_time_s", "max_rh", "max_rh_time_s", "max_rh_position_m",
+                                        "max_rh_layer"};
     for (std::size_t j = 1; j <= layers; ++j)
         columns.push_back("w_layer" + std::to_string(j) + "_kg_m3");
     columns.push_back("wall_time_s");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/session/EditionRules.h"
+#include "core/session/ProgramState.h"
 
 struct SweepOptions {
     std::string TemplateFile;
@@ -16,6 +17,7 @@ struct SweepOptions {
     std::string OutDir;        // absolute, ends in "/"
     std::string ClimateFolder; // absolute, ends in "/"
     std::string Edition = "keltra";
+    SolverKind Solver = SolverKind::Explicit;
     int Jobs = 0;                  // cases at a time; 0: one per core. Capped at the cases and four per core.
     bool Emit = false;             // write DIR/cases.txt instead of running
     std::string Program;           // how cases.txt calls keltra-batch

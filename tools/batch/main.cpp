@@ -69,6 +69,7 @@ constexpr const char* Help =
     "                     directory)\n"
     "  --edition NAME     keltra (default) or ostrum, the classic edition's model and formats\n"
     "  --stop-at-rh100    stop the run after the step in which a cell exceeds 99.9 % RH\n"
+    "  --solver S         explicit (the default) or implicit: run, sweep\n"
     "  --profiles FILE    also write the cell profiles at every print-out: time [s], cell,\n"
     "                     layer, x [m], T [C], RH [%], w [kg/m3], v [g/m3]\n"
     "  --quiet            no progress bar and no summary\n"
@@ -102,7 +103,8 @@ constexpr const char* Help =
     "\n"
     "Sweep summary:\n"
     "  DIR/summary.csv has one row per table row: row, name, the parameters as written,\n"
-    "  outcome, reason, steps, simulated_time_s [s], max_rh [-] (1 = 100 %), max_rh_time_s [s],\n"
+    "  outcome, reason, solver (explicit or implicit), steps, simulated_time_s [s], max_rh [-]\n"
+    "  (1 = 100 %), max_rh_time_s [s],\n"
     "  max_rh_position_m [m from the outdoor surface], max_rh_layer, w_layer<N>_kg_m3 (each\n"
     "  layer's mean moisture content at the end [kg/m3]) and wall_time_s [s].\n";
 
@@ -114,6 +116,7 @@ struct Options {
     std::string Edition = "keltra";
     bool EditionGiven = false;
     bool StopAtRH100 = false;
+    SolverKind Solver = SolverKind::Explicit;
     bool Quiet = false;
     std::optional<std::string> Record;
     std::optional<int> Jobs;
@@ -238,6 +241,7 @@ int RunOne(const Options& o) {
     request.InputFolder = InputFolderOf(o);
     request.OutputFolder = AbsoluteFolder(o.OutDir.value_or("."));
     request.StopAtRH100 = o.StopAtRH100;
+    request.Solver = o.Solver;
     if (o.Profiles) request.ProfilesFile = Absolute(*o.Profiles);
     if (o.Record) request.RecordFile = Absolute(*o.Record);
 
@@ -274,6 +278,7 @@ int Sweep(const Options& o, const std::string& program) {
     so.OutDir = AbsoluteFolder(*o.OutDir);
     so.ClimateFolder = InputFolderOf(o);
     so.Edition = o.Edition;
+    so.Solver = o.Solver;
     so.Jobs = o.Jobs.value_or(0);
     so.Emit = o.Emit;
     so.Program = program.find('/') == std::string::npos ? program : Absolute(program);
@@ -493,6 +498,11 @@ int Main(const std::string& program, const std::vector<std::string>& args) {
                 o.Edition = *v;
                 o.EditionGiven = true;
             }
+        } else if (a == "--solver") {
+            const auto v = value();
+            if (!v || (*v != "explicit" && *v != "implicit"))
+                return UsageError("--solver needs explicit or implicit");
+            o.Solver = *v == "implicit" ? SolverKind::Implicit : SolverKind::Explicit;
         } else if (a == "--stop-at-rh100") {
             o.StopAtRH100 = true;
         } else if (a == "--quiet" || a == "-q") {
@@ -506,6 +516,8 @@ int Main(const std::string& program, const std::vector<std::string>& args) {
         }
     }
 
+    if (o.Solver == SolverKind::Implicit && o.Edition == "ostrum")
+        return UsageError("the classic edition has the explicit solver only");
     const bool mouldOptions = o.Cell || o.X || o.Class || o.Decline;
     if (o.Command == "mould") {
         if (o.Files.size() != 1) return UsageError("mould takes exactly one profile file");

@@ -51,6 +51,7 @@ MainWindowEdition OstrumMainWindow() {
     e.ShowPicture = false;
     e.ClimateChart = false;
     e.MaterialList = false;
+    e.ImplicitSolver = false; // the classic edition keeps its explicit solver
     e.ViewClimateCaption = "View climate file";
     e.ClimateChoiceHidesViewers = false;
     e.Viewer.Size = {467, 305};

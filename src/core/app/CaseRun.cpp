@@ -138,6 +138,7 @@ bool PrepareCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const C
     s.State.InputFolder = r.InputFolder;
     s.State.OutputFolder = r.OutputFolder;
     s.State.StopAtRH100 = r.StopAtRH100;
+    s.State.Solver = r.Solver;
     return PrepareRun(s, prompts, views.ClimateStatus, FilesOf(r));
 }
 
@@ -145,6 +146,7 @@ CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const C
     const auto started = std::chrono::steady_clock::now();
     RecordingPrompts prompts(inner);
     CaseResult result;
+    result.Solver = r.Solver;
     if (PrepareCase(s, r, prompts, views)) {
         std::error_code ec;
         if (!r.OutputFolder.empty()) std::filesystem::create_directories(r.OutputFolder, ec);
@@ -202,10 +204,11 @@ bool Succeeded(const CaseResult& r) {
 }
 
 std::string CaseResultTable(const CaseResult& r) {
-    std::vector<std::string> names = {"outcome",           "reason",      "steps",
-                                      "simulated_time_s",  "max_rh",      "max_rh_time_s",
-                                      "max_rh_position_m", "max_rh_layer"};
-    std::vector<std::string> values = {r.Outcome ? DescribeOutcome(*r.Outcome).Word : "refused", r.Reason};
+    std::vector<std::string> names = {"outcome",          "reason", "solver",        "steps",
+                                      "simulated_time_s", "max_rh", "max_rh_time_s", "max_rh_position_m",
+                                      "max_rh_layer"};
+    std::vector<std::string> values = {r.Outcome ? DescribeOutcome(*r.Outcome).Word : "refused", r.Reason,
+                                       r.Solver == SolverKind::Implicit ? "implicit" : "explicit"};
     if (r.Outcome) {
         values.insert(values.end(),
                       {std::to_string(r.Steps), Shortest(r.SimulatedTime), Shortest(r.MaxRH),

@@ -17,9 +17,10 @@ struct CaseRequest {
     std::string InputFolder;  // where the climate file and the material list are looked up, ends in "/"
     std::string OutputFolder; // where the six result files land, ends in "/"
     bool StopAtRH100 = false;
-    std::string ProfilesFile;          // also the cell profiles at every print-out, when not empty
-    std::string RecordFile;            // also the result row (a sweep's result.csv), when not empty
-    std::vector<CaseFile> OtherInputs; // a sweep's template and table: never written over
+    SolverKind Solver = SolverKind::Explicit; // for a fresh start; a continued run keeps its own
+    std::string ProfilesFile;                 // also the cell profiles at every print-out, when not empty
+    std::string RecordFile;                   // also the result row (a sweep's result.csv), when not empty
+    std::vector<CaseFile> OtherInputs;        // a sweep's template and table: never written over
 };
 
 // What the windows do around a run; each may be left unset.
@@ -40,6 +41,7 @@ struct CaseViews {
 struct CaseResult {
     std::optional<RunOutcome> Outcome; // nothing: refused before the run began
     std::string Reason;                // why it was refused or stopped, in words
+    SolverKind Solver = SolverKind::Explicit;
     long Steps = 0;
     double SimulatedTime = 0; // [s] from the start time
     float MaxRH = 0, MaxRHTime = 0, MaxRHPosition = 0;

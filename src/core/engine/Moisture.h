@@ -47,6 +47,36 @@ inline double SaturationVapourContent(SaturationCurve curve, double T) {
     return p / (WaterVapourGasConstant * (T + KelvinOffset));
 }
 
+// The same saturation vapour content, with its slope d vsat/dT [kg/(m3 K)] on the branch that
+// applies at T (0 for the out-of-range marker): the implicit step's Newton matrix needs it.
+inline double SaturationVapourContent(SaturationCurve curve, double T, double& slope) {
+    if (curve == SaturationCurve::Polynomial) {
+        const double a = T / 10;
+        slope = 0.0001 * (3.47 + 2 * 0.945 * a + 3 * 0.158 * a * a + 4 * 0.0281 * a * a * a);
+        return 0.001 * (4.85 + 3.47 * a + 0.945 * a * a + 0.158 * a * a * a + 0.0281 * a * a * a * a);
+    }
+    double p = 0;       // [Pa]
+    double byPower = 0; // d ln p / dT [1/K]
+    if (T > -1e-7) {
+        p = 288.68 * moisture_detail::Power(1.098 + T / 100, 8.02);
+        byPower = 0.0802 / (1.098 + T / 100);
+    } else if (T > -250) {
+        const double base = 1.486 + T / 100;
+        if (!(base > 0)) {
+            slope = 0;
+            return SaturationOutOfRange;
+        }
+        p = 4.689 * moisture_detail::Power(base, 12.3);
+        byPower = 0.123 / base;
+    } else {
+        slope = 0;
+        return SaturationOutOfRange;
+    }
+    const double vsat = p / (WaterVapourGasConstant * (T + KelvinOffset));
+    slope = vsat * (byPower - 1 / (T + KelvinOffset));
+    return vsat;
+}
+
 // Relative humidity [-] (0..1) of cell k (1..CellCount) at moisture content w [kg/m3].
 inline double RelativeHumidity(const TSolverState& st, int k, double w) {
     const auto i = static_cast<std::size_t>(k);

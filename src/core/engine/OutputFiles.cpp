@@ -116,8 +116,11 @@ void RoundIntegralsToSingle(TSolverState& st, int layers) {
 } // namespace
 
 void AccumulateIntegrals(const EditionRules& rules, const TInputData& in, TSolverState& st) {
+    AccumulateIntegrals(rules, in, st, st.TimeStep);
+}
+
+void AccumulateIntegrals(const EditionRules& rules, const TInputData& in, TSolverState& st, double dt) {
     const bool single = rules.SinglePrecisionIntegrals;
-    const double dt = st.TimeStep;
     const int n = st.CellCount;
 
     // The layers' cells as the mesh holds them; Length as the data set holds it now.

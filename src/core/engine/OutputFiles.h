@@ -77,6 +77,8 @@ private:
 // Adds one time step (the current TimeStep) to every print-interval integral, from the values
 // at the start of the pass. The classic edition holds the integrals in single precision.
 void AccumulateIntegrals(const EditionRules& rules, const TInputData& in, TSolverState& st);
+// The same for a time span of `dt` [s].
+void AccumulateIntegrals(const EditionRules& rules, const TInputData& in, TSolverState& st, double dt);
 
 // Sets every integral, the integrated time included, to 0.
 void ResetIntegrals(TSolverState& st);

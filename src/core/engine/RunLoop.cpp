@@ -4,6 +4,7 @@
 
 #include "core/engine/ClimateLookup.h"
 #include "core/engine/Conductances.h"
+#include "core/engine/ImplicitSolver.h"
 #include "core/engine/MaxRHMonitor.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/StepGuard.h"
@@ -35,6 +36,8 @@ void FreshStart(Session& s, OutputFiles& files, const RunHooks& hooks) {
     WriteTE2Header(st, files);
     ResetIntegrals(st);
     UpdateCoefficients(s.Rules, in, st);
+    st.RunSolver = s.State.Solver;
+    if (st.RunSolver == SolverKind::Implicit) StartImplicitRun(s.Climate, in, st, s.State);
     st.StepCount = 0;
     hooks.FreshStart();
     s.MaxRH.MaxRH = 0;
@@ -90,11 +93,17 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
                      MsgButtons::Ok);
     };
 
+    // The solver the run started with; a continued run keeps it.
+    const bool implicit = st.RunSolver == SolverKind::Implicit;
+
     RefreshStoredLimitTemperature(rules, st);
     hooks.ShowProgress();
 
     do {
-        AccumulateIntegrals(rules, in, st);
+        // The implicit step integrates over its span (below), but for the first step of a
+        // fresh start: the explicit's own, integrated as the explicit run does.
+        const bool spanIntegrals = implicit && st.StepCount != 0;
+        if (!spanIntegrals) AccumulateIntegrals(rules, in, st);
         if (!TryClimateLookup(s.Climate, in, rules, st, state.ClimateTime)) {
             climateRanOut = true;
             if (hooks.ClimateDataRanOut)
@@ -103,13 +112,18 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
                 prompts.Show(MsgKind::Information, ClimatePointerMessage(st.ClimatePointer), MsgButtons::Ok);
         }
         if (std::fabs(st.PressureDifference - st.PreviousPressureDifference) > PressureChange ||
-            (rules.UpdateEvery10Steps && st.StepCount % UpdateInterval == 0))
-            UpdateCoefficients(rules, in, st);
+            (rules.UpdateEvery10Steps && st.StepCount % UpdateInterval == 0)) {
+            // The implicit step needs no stability limits, and its step is not theirs.
+            if (implicit)
+                UpdateConductances(in, st);
+            else
+                UpdateCoefficients(rules, in, st);
+        }
         if (!TimeStepIsUsable(st.TimeStep)) [[unlikely]] {
             reportUnstable();
             break;
         }
-        if (4 * st.TimeStep > in.Printinterval) {
+        if (!implicit && 4 * st.TimeStep > in.Printinterval) {
             prompts.Show(MsgKind::Information, PrintIntervalTooShortMessage, MsgButtons::Ok);
             s.Run.StopRequested = true;
             if (stop == RunOutcome::Completed) stop = RunOutcome::PrintIntervalTooShort;
@@ -117,10 +131,25 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
         st.PreviousPressureDifference = st.PressureDifference;
 
         const bool stopping = s.Run.StopRequested;
-        if (MonitorCells(st, rules, state, s.MaxRH, s.Run)) hooks.MaxRHRaised();
+        // The implicit run watches the profiles each step reaches (its steps are long), and the
+        // initial ones.
+        if ((!implicit || st.StepCount == 0) && MonitorCells(st, rules, state, s.MaxRH, s.Run))
+            hooks.MaxRHRaised();
+        if (implicit) {
+            // An implicit step may span a whole climate record: its integrals take the climate
+            // of the step and the profiles at both of its ends (the trapezoidal rule).
+            if (spanIntegrals) AccumulateIntegrals(rules, in, st, st.TimeStep / 2);
+            if (!ImplicitStep(rules, st)) [[unlikely]] {
+                reportUnstable();
+                break;
+            }
+            if (spanIntegrals) AccumulateIntegrals(rules, in, st, st.TimeStep / 2);
+            if (MonitorCells(st, rules, state, s.MaxRH, s.Run)) hooks.MaxRHRaised();
+        } else {
+            MoistureStep(rules, st);
+            HeatStep(st);
+        }
         if (s.Run.StopRequested && !stopping) stop = RunOutcome::StoppedAtRH100;
-        MoistureStep(rules, st);
-        HeatStep(st);
 
         if (st.StepCount % MessageInterval == 0) {
             if (!CellsAreFinite(st)) [[unlikely]] {
@@ -139,15 +168,18 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
                 break;
             }
             st.NextPrintTime = float(st.NextPrintTime + in.Printinterval);
-            WritePrintOut(in, rules, st, state.SimulationTime, files);
+            if (WritePrintOut(in, rules, st, state.SimulationTime, files)) hooks.PrintedOut();
             CheckWrites(files, prompts, s.Run, writeFailed);
             hooks.LetMessagesThrough();
             ResetIntegrals(st);
         }
 
         // Shorten the step so the print-out lands on the print time; the clocks advance by the
-        // step of the next pass.
-        if (state.SimulationTime + st.TimeStep > st.NextPrintTime) {
+        // step of the next pass. The implicit step reaches the next climate record, print time
+        // or stop time.
+        if (implicit) {
+            st.TimeStep = ImplicitTimeStep(s.Climate, in, st, state);
+        } else if (state.SimulationTime + st.TimeStep > st.NextPrintTime) {
             st.TimeStep = st.NextPrintTime - state.SimulationTime;
         } else {
             st.TimeStep = st.HeatStepLimit < st.MoistureStepLimit ? st.HeatStepLimit : st.MoistureStepLimit;
@@ -169,7 +201,7 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
     RefreshStoredLimitTemperature(rules, st);
     hooks.ShowProgress();
     if (rules.FinalPrintOut && !unstable) {
-        WritePrintOut(in, rules, st, state.SimulationTime, files);
+        if (WritePrintOut(in, rules, st, state.SimulationTime, files)) hooks.PrintedOut();
         CheckWrites(files, prompts, s.Run, writeFailed);
     }
     s.Run.RunActive = false;
@@ -181,6 +213,10 @@ RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, c
     if (stop == RunOutcome::StoppedAtRH100) return stop;
     if (s.Run.StopRequested && state.SimulationTime < in.Stoptime) return RunOutcome::StoppedByUser;
     return RunOutcome::Completed;
+}
+
+SolverKind SolverOfNextRun(const Session& s) {
+    return s.State.RestartPending ? s.State.Solver : s.Solver.RunSolver;
 }
 
 ProgressLabelTexts ProgressTexts(const Session& s) {

@@ -1,6 +1,8 @@
 #pragma once
-// The run loop: a fresh start or a continuation of the previous run, then explicit time steps
-// up to Stoptime with a print-out at every print time. Toolkit-free: the window that hosts the
+// The run loop: a fresh start or a continuation of the previous run, then time steps up to
+// Stoptime with a print-out at every print time. The steps are explicit, or implicit when the
+// run was started with SolverKind::Implicit (ImplicitSolver.h); everything around the step is
+// the same for both. Toolkit-free: the window that hosts the
 // run takes part only through the hooks, which are called a bounded number of times (never
 // per cell).
 #include <cstdint>
@@ -21,6 +23,8 @@ struct RunHooks {
     std::function<void()> FreshStart = [] {};
     // MonitorCells raised the maximum RH in this step: show or update the max-RH window.
     std::function<void()> MaxRHRaised = [] {};
+    // A print-out was written (the regular ones and the final one), with the state it shows.
+    std::function<void()> PrintedOut = [] {};
     // The climate lookup found the climate time past the last record (`pointer` beyond it) at
     // `simulationTime`; the previous climate values stay and the run goes on. Unset, the
     // climate-pointer message is shown at every such step, as the program does; the batch tool
@@ -55,6 +59,10 @@ std::string OutputWriteFailedMessage(const std::string& path, const std::string&
 // The first write that fails is shown once (warning box) and stops the run after its step.
 // The caller closes the files afterwards. Clears s.Run.RunActive at the end.
 RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const RunHooks& hooks);
+
+// The solver the next run uses: the chosen one for a fresh start, the one the previous run
+// started with for a continued run.
+SolverKind SolverOfNextRun(const Session& s);
 
 // The four progress texts of the Solving window.
 struct ProgressLabelTexts {

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "core/engine/ImplicitState.h"
 #include "core/model/InputData.h"
+#include "core/session/ProgramState.h"
 
 constexpr int NodeSlots = MaxCells + 2;
 using NodeArray = std::array<double, NodeSlots>;
@@ -59,6 +61,8 @@ struct TSolverState {
     double StoredLimitTemperature = 0;               // [C] classic moisture limit temperature
 
     // Time stepping
+    SolverKind RunSolver = SolverKind::Explicit; // chosen at the fresh start, kept by a continued run
+    ImplicitState Implicit;
     std::int32_t StepCount = 0;
     float NextPrintTime = 0; // [s]
     std::int32_t ClimatePointer = 0;

@@ -17,6 +17,9 @@ InstabilityPlace LocateInstability(const EditionRules& rules, const TSolverState
     int cell = 0;
     for (int k = 1; k <= st.CellCount && cell == 0; ++k)
         if (!std::isfinite(st.Temperature[k]) || !std::isfinite(st.MoistureContent[k])) cell = k;
+    // An implicit step that failed names the cell where Newton did not settle.
+    if (cell == 0 && st.RunSolver == SolverKind::Implicit && st.Implicit.FailedCell > 0)
+        cell = st.Implicit.FailedCell;
     if (cell == 0) cell = st.CellCount >= 1 ? StepLimitingCell(rules, st) : 1;
     return InstabilityPlace{cell, st.CellLayer[cell]};
 }

@@ -29,7 +29,8 @@ struct InstabilityPlace {
 };
 
 // Where to look: the first cell whose temperature or moisture content is not finite, else the
-// cell whose stability limit is not a positive number or is the smallest.
+// cell where a failed implicit step did not converge, else the cell whose stability limit is
+// not a positive number or is the smallest.
 InstabilityPlace LocateInstability(const EditionRules& rules, const TSolverState& st);
 
 // "The calculation became unstable at t=3600 s (cell 3, layer 1). Check the material data and

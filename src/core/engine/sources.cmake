@@ -12,4 +12,6 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/ProfileCsv.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/MouldIndex.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/StepGuard.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/ImplicitStep.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/ImplicitSolver.cpp
 )

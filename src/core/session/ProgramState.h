@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <string>
 
+// How the run loop advances the transport: the explicit step within its stability limits (the
+// model's own), or the implicit one, whose step is bounded only by the climate records and the
+// print times.
+enum class SolverKind { Explicit, Implicit };
+
 struct ProgramState {
     std::string ProgramDirectory; // working directory at start-up, ends in "/"
     // The working folder, kept as two: where names without a folder are looked up (the classic
@@ -23,6 +28,7 @@ struct ProgramState {
     bool ShowGraphics = false;
     bool ShowMaxRH = true;
     bool StopAtRH100 = false;
+    SolverKind Solver = SolverKind::Explicit; // for the next fresh start; not in the data file
     bool RunInputError = false;
     bool SaveCompleted = false;
     bool ShowChartEnabled = false; // the "Show chart" menu item

@@ -103,6 +103,8 @@ void MainWindow::createMenu() {
     Solve1->addSeparator()->setObjectName(QStringLiteral("N6"));
     WarncalculationifRH = check(Solve1, "WarncalculationifRH", "Show max RH in layers", true);
     StopcalculationifRH = check(Solve1, "StopcalculationifRH", "Stop calculation if RH=100%", false);
+    if (m_edition.ImplicitSolver)
+        ImplicitSolver1 = check(Solve1, "ImplicitSolver1", "Implicit solver (fast)", false);
     Solve1->addSeparator()->setObjectName(QStringLiteral("N5"));
     Resettime1 = item(Solve1, "Resettime1", "Reset calculation");
 
@@ -220,6 +222,8 @@ void MainWindow::connectCommands() {
     connect(Solve2, &QAction::triggered, this, &MainWindow::solveWithoutGraphics);
     connect(WarncalculationifRH, &QAction::triggered, this, &MainWindow::toggleMaxRHWarning);
     connect(StopcalculationifRH, &QAction::triggered, this, &MainWindow::toggleStopAtRH100);
+    if (ImplicitSolver1)
+        connect(ImplicitSolver1, &QAction::triggered, this, &MainWindow::toggleImplicitSolver);
     connect(Resettime1, &QAction::triggered, this, &MainWindow::resetCalculation);
     connect(Plotfluidtemperatures1, &QAction::triggered, this, &MainWindow::showProfileChart);
     connect(Plotresults1, &QAction::triggered, this, &MainWindow::showResultsChart);
@@ -258,6 +262,7 @@ void MainWindow::showState() {
     Useannualcyclicclimate1->setChecked(m_s.Input.UseAnnualCyclicClimate);
     WarncalculationifRH->setChecked(m_s.State.ShowMaxRH);
     StopcalculationifRH->setChecked(m_s.State.StopAtRH100);
+    if (ImplicitSolver1) ImplicitSolver1->setChecked(m_s.State.Solver == SolverKind::Implicit);
     Plotfluidtemperatures1->setEnabled(m_s.State.ShowChartEnabled || m_s.Rules.ShowChartAlwaysEnabled);
     picture->update(); // New and Open bring another case
 }
@@ -375,6 +380,7 @@ void MainWindow::runSimulation() {
     request.InputFolder = m_s.State.InputFolder;
     request.OutputFolder = m_s.State.OutputFolder;
     request.StopAtRH100 = m_s.State.StopAtRH100;
+    request.Solver = m_s.State.Solver;
     if (Writecellprofiles1->isChecked())
         request.ProfilesFile = ProfileCsvPath(m_s.State.OutputFolder, m_s.Input.OutputName);
     // The messages of the run (among them a write failure) have been shown; the outcome
@@ -438,6 +444,11 @@ void MainWindow::viewOutputFile(ViewedFile kind) {
 
 void MainWindow::toggleStopAtRH100() {
     m_s.State.StopAtRH100 = StopcalculationifRH->isChecked();
+}
+
+// For the next fresh start; a continued run keeps the solver it started with.
+void MainWindow::toggleImplicitSolver() {
+    m_s.State.Solver = ImplicitSolver1->isChecked() ? SolverKind::Implicit : SolverKind::Explicit;
 }
 
 void MainWindow::resetCalculation() {

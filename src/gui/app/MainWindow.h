@@ -55,6 +55,7 @@ public:
     void solveWithoutGraphics();
     void toggleMaxRHWarning();
     void toggleStopAtRH100();
+    void toggleImplicitSolver();
     void resetCalculation();
     void showProfileChart();
     void showResultsChart();
@@ -120,6 +121,7 @@ public:
     QAction* Solve2;
     QAction* WarncalculationifRH;
     QAction* StopcalculationifRH;
+    QAction* ImplicitSolver1 = nullptr; // keltra only
     QAction* Resettime1;
     QMenu* Output1;
     QAction* Plotfluidtemperatures1;

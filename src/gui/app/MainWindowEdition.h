@@ -20,6 +20,7 @@ struct MainWindowEdition {
     bool ShowPicture = true;              // the wall picture in the client area
     bool ClimateChart = true;             // "View climate file (chart)"
     bool MaterialList = true;             // "Edit material list"
+    bool ImplicitSolver = true;           // "Implicit solver (fast)"
     const char* ViewClimateCaption = "View climate file (text)";
     bool ClimateChoiceHidesViewers = true; // a new climate file hides the climate chart and viewer
     ProfileChartLook ChartLook;

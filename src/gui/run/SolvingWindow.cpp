@@ -127,6 +127,8 @@ void SolvingWindow::FormActivate() {
     m_s.Run.StopRequested = false;
     Timer1->stop();
     Button1->setText(QStringLiteral("Cancel"));
+    setWindowTitle(SolverOfNextRun(m_s) == SolverKind::Implicit ? QStringLiteral("Solving... (implicit)")
+                                                                : QStringLiteral("Solving..."));
     LetMessagesThrough();
     m_s.Run.RunActive = true;
 

@@ -114,7 +114,7 @@ TEST(CaseRun, InputAndOutputFoldersApart) {
     EXPECT_TRUE(Succeeded(r));
     EXPECT_EQ(ReadAll(out + "DAYS.TE2"), ReadAll(c.source / "expected" / "DAYS.TE2"));
     EXPECT_EQ(ReadAll(out + "p.csv").rfind(ProfileCsvHeader, 0), 0u);
-    EXPECT_EQ(ReadAll(out + "result.csv").rfind("outcome,reason,steps,", 0), 0u);
+    EXPECT_EQ(ReadAll(out + "result.csv").rfind("outcome,reason,solver,steps,", 0), 0u);
     EXPECT_FALSE(fs::exists(c.dir.File("DAYS.MOI")));
 }
 

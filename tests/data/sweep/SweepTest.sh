@@ -44,7 +44,7 @@ def rows(path):
     with open(path, newline='') as f:
         return list(csv.DictReader(f))
 inproc, emitted = rows(sys.argv[1]), rows(sys.argv[2])
-expected = ['row', 'name', 'layer1.Length', 'layer1.Cells', 'layer1.Dv', 'outcome', 'reason', 'steps',
+expected = ['row', 'name', 'layer1.Length', 'layer1.Cells', 'layer1.Dv', 'outcome', 'reason', 'solver', 'steps',
             'simulated_time_s', 'max_rh', 'max_rh_time_s', 'max_rh_position_m', 'max_rh_layer',
             'w_layer1_kg_m3', 'wall_time_s']
 with open(sys.argv[1], newline='') as f:

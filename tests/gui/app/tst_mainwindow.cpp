@@ -155,6 +155,7 @@ void TestMainWindow::startUpState() {
         {f.Solve2, "Solve - no graphics (quicker)", true, -1},
         {f.WarncalculationifRH, "Show max RH in layers", true, 1},
         {f.StopcalculationifRH, "Stop calculation if RH=100%", true, 0},
+        {f.ImplicitSolver1, "Implicit solver (fast)", true, 0},
         {f.Resettime1, "Reset calculation", true, -1},
         {f.Plotfluidtemperatures1, "Show chart", false, -1},
         {f.ViewBND1, "View BND", true, -1},
@@ -302,6 +303,14 @@ void TestMainWindow::maxRHToggles() {
     f.StopcalculationifRH->trigger();
     QVERIFY(app.s.State.StopAtRH100);
     QVERIFY(f.StopcalculationifRH->isChecked());
+    // The solver is chosen for the next fresh start, and is not part of the data set.
+    QCOMPARE(f.ImplicitSolver1->objectName(), QStringLiteral("ImplicitSolver1"));
+    QVERIFY(app.s.State.Solver == SolverKind::Explicit);
+    f.ImplicitSolver1->trigger();
+    QVERIFY(app.s.State.Solver == SolverKind::Implicit);
+    QVERIFY(!app.s.State.InputChangedSinceRun);
+    f.ImplicitSolver1->trigger();
+    QVERIFY(app.s.State.Solver == SolverKind::Explicit);
 }
 
 void TestMainWindow::freshRunMatchesTheBatchProgram() {

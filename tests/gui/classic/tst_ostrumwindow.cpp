@@ -108,6 +108,9 @@ void TestOstrumWindow::startUpState() {
     QVERIFY(f.Plotfluidtemperatures1->isEnabled());
     QVERIFY(f.WarncalculationifRH->isChecked());
     QVERIFY(!f.StopcalculationifRH->isChecked());
+    // The classic edition keeps its explicit solver: no choice offered.
+    QVERIFY(!f.ImplicitSolver1);
+    QVERIFY(!f.findChild<QAction*>(QStringLiteral("ImplicitSolver1")));
     QVERIFY(!f.Useannualcyclicclimate1->isChecked());
     // No picture in the client area, only the status panel.
     QVERIFY(!qobject_cast<WallPicture*>(f.centralWidget()));
