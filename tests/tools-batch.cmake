@@ -54,6 +54,13 @@ if(EXISTS /dev/full)
                  -DLINK=DAYS.MOI -DLINK_TO=/dev/full
                  "-DSTDERR=^CASE.DAT: Output file .*/DAYS.MOI cannot be created: it is not a regular file. The run does not start.\n$")
 endif()
+# The implicit solver through the same case path; the classic edition has only the explicit one.
+batch_expect(solver-implicit 0
+             "-DCOMMAND=${batch}\;run\;${days}/CASE.DAT\;--climate-dir\;${days}\;--out\;.\;--solver\;implicit\;--record\;r.csv"
+             "-DSTDERR=CASE.DAT: done, [0-9]+ steps")
+batch_expect(solver-classic 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--edition\;ostrum\;--solver\;implicit"
+             "-DSTDERR=the classic edition has the explicit solver only")
+batch_expect(solver-unknown 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--solver\;fast" "-DSTDERR=--solver needs explicit or implicit")
 # A classic file becomes a keltra file with material names "none", and back to the same bytes.
 batch_expect(convert-to-keltra 0
              "-DCOMMAND=${batch}\;convert\;${batch_cases}/classic/CASE.DAT\;${batch_work}/cli-convert-to-keltra/K.DAT\;--edition\;keltra"
