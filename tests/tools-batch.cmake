@@ -101,7 +101,7 @@ batch_expect(mould-bad-rows 0 "-DCOMMAND=${batch}\;mould\;${bad_profiles}/bad-ro
              "-DSTDERR=bad-rows.csv line 3: RH 104 % lies outside 0..100 %.*bad-rows.csv line 5: .twenty. is not a number.*longer than one hour")
 batch_expect(mould-needs-a-cell 2 "-DCOMMAND=${batch}\;mould\;x.csv\;--class\;sensitive" "-DSTDERR=mould needs either --cell or --x")
 batch_expect(mould-unknown-class 2 "-DCOMMAND=${batch}\;mould\;x.csv\;--cell\;1\;--class\;durable" "-DSTDERR=unknown class durable")
-batch_expect(mould-options-with-run 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--class\;sensitive" "-DSTDERR=belong to mould")
+batch_expect(mould-options-with-run 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--class\;sensitive" "-DSTDERR=--class does not belong to run")
 # The readers of mould, sweep and summarize on FIFOs, devices, huge files and names leading
 # outside the sweep's folder.
 add_test(NAME batch.hostile-reading

@@ -1,0 +1,147 @@
+#include "BatchOptions.h"
+
+#include "Console.h"
+#include "core/session/FileNames.h"
+#include "core/text/NumberText.h"
+
+namespace {
+
+// Sets an option from its value (empty for a flag); the usage error when the value is refused.
+using Setter = std::optional<std::string> (*)(Options& o, const std::string& value);
+
+struct OptionSpec {
+    const char* Name;
+    bool TakesValue;
+    const char* Commands; // the commands it belongs to, each followed by a blank
+    Setter Set;
+};
+
+const OptionSpec
+    Table
+        [] =
+            {
+                {"--climate-dir", true, "run check sweep ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     o.ClimateDir = v;
+                     return std::nullopt;
+                 }},
+                {"--out", true, "run sweep mould ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     o.OutDir = v;
+                     return std::nullopt;
+                 }},
+                {"--edition", true, "run check convert sweep ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     if (v != "keltra" && v != "ostrum") return "unknown edition " + v;
+                     o.Edition = v;
+                     o.EditionGiven = true;
+                     return std::nullopt;
+                 }},
+                {"--solver", true, "run sweep ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     if (v != "explicit" && v != "implicit")
+                         return std::string("--solver needs explicit or implicit");
+                     o.Solver = v == "implicit" ? SolverKind::Implicit : SolverKind::Explicit;
+                     return std::nullopt;
+                 }},
+                {"--stop-at-rh100", false, "run ",
+                 [](Options& o, const std::string&) -> std::optional<std::string> {
+                     o.StopAtRH100 = true;
+                     return std::nullopt;
+                 }},
+                {"--profiles", true, "run ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     o.Profiles = v;
+                     return std::nullopt;
+                 }},
+                {"--record", true, "run ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     o.Record = v;
+                     return std::nullopt;
+                 }},
+                {"--jobs", true, "sweep ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     const auto jobs = ParseInteger(v);
+                     if (!jobs || *jobs < 1) return std::string("--jobs needs a number of at least 1");
+                     o.Jobs = *jobs;
+                     return std::nullopt;
+                 }},
+                {"--emit", false, "sweep ",
+                 [](Options& o, const std::string&) -> std::optional<std::string> {
+                     o.Emit = true;
+                     return std::nullopt;
+                 }},
+                {"--quiet", false, "run check convert sweep summarize mould ",
+                 [](Options& o, const std::string&) -> std::optional<std::string> {
+                     o.Quiet = true;
+                     return std::nullopt;
+                 }},
+                {"--cell", true, "mould ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     o.Cell = v;
+                     return std::nullopt;
+                 }},
+                {"--x", true, "mould ",
+                 [](
+                     Options& o, const std::string& v) -> std::
+                                                           optional<std::string> {
+                                                               o.X = v;
+                                                               return std::nullopt;
+                                                           }},
+                {"--class", true, "mould ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     o.Class = v;
+                     return std::nullopt;
+                 }},
+                {"--decline", true, "mould ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     o.Decline = v;
+                     return std::nullopt;
+                 }},
+};
+
+constexpr const char* Commands = "run check convert sweep summarize mould ";
+
+// Whether `command` is one of the blank-ended words of `list`.
+bool Among(const char* list, const std::string& command) {
+    return !command.empty() && (std::string(" ") + list).find(" " + command + " ") != std::string::npos;
+}
+
+const OptionSpec* Find(const std::string& name) {
+    const std::string wanted = name == "-q" ? "--quiet" : name;
+    for (const OptionSpec& spec : Table)
+        if (wanted == spec.Name) return &spec;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args, Options& o) {
+    std::vector<std::pair<const OptionSpec*, std::string>> given;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() > 1 && a[0] == '-') {
+            const OptionSpec* spec = Find(a);
+            if (!spec) return "unknown option " + a;
+            if (spec->TakesValue && i + 1 >= args.size()) return a + " needs a value";
+            given.emplace_back(spec, spec->TakesValue ? args[++i] : std::string());
+        } else if (o.Command.empty()) {
+            o.Command = a;
+        } else {
+            o.Files.push_back(a);
+        }
+    }
+    for (const auto& [spec, value] : given) {
+        // An unknown command is told as such, not by its options.
+        if (Among(Commands, o.Command) && !Among(spec->Commands, o.Command))
+            return std::string(spec->Name) + " does not belong to " + o.Command;
+        if (auto error = spec->Set(o, value)) return error;
+    }
+    if (o.Solver == SolverKind::Implicit && o.Edition == "ostrum")
+        return std::string("the classic edition has the explicit solver only");
+    return std::nullopt;
+}
+
+std::string InputFolderOf(const Options& o) {
+    return o.ClimateDir ? AbsoluteFolder(*o.ClimateDir) : WorkingDirectoryPath();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of keltra-batch: the command, its files and its options, read through one
+// table that says which option takes a value and which commands it belongs to.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/session/ProgramState.h"
+
+struct Options {
+    std::string Command;
+    std::vector<std::string> Files;
+    std::optional<std::string> ClimateDir;
+    std::optional<std::string> OutDir;
+    std::string Edition = "keltra";
+    bool EditionGiven = false;
+    bool StopAtRH100 = false;
+    SolverKind Solver = SolverKind::Explicit;
+    bool Quiet = false;
+    std::optional<std::string> Record;
+    std::optional<int> Jobs;
+    bool Emit = false;
+    std::optional<std::string> Profiles;
+    // mould
+    std::optional<std::string> Cell, X, Class, Decline;
+};
+
+// Reads `args` (without the program's name) into `o`; the usage error in words when an option
+// is unknown, lacks its value, has a value it cannot take or does not belong to the command.
+std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args, Options& o);
+
+// The climate file and the material list: --climate-dir, else the current directory.
+std::string InputFolderOf(const Options& o);

@@ -1,0 +1,42 @@
+#include "Commands.h"
+
+#include <cstdio>
+
+#include "Console.h"
+#include "Sweep.h"
+#include "core/platform/StopSignals.h"
+
+int SweepCommand(const Options& o, const std::string& program) {
+    if (o.Files.size() != 2) return UsageError("sweep takes a template data file and a parameter table");
+    if (!o.OutDir) return UsageError("sweep needs --out DIR");
+    SweepOptions so;
+    so.TemplateFile = Absolute(o.Files[0]);
+    so.TableFile = Absolute(o.Files[1]);
+    so.OutDir = AbsoluteFolder(*o.OutDir);
+    so.ClimateFolder = InputFolderOf(o);
+    so.Edition = o.Edition;
+    so.Solver = o.Solver;
+    so.Jobs = o.Jobs.value_or(0);
+    so.Emit = o.Emit;
+    so.Program = program.find('/') == std::string::npos ? program : Absolute(program);
+    so.Progress = !o.Quiet && IsTerminal(stderr) ? stderr : nullptr;
+    so.Notice = [](const std::string& text) {
+        std::fprintf(stderr, "keltra-batch: %s\n", Shown(text).c_str());
+    };
+    so.Stop = [] { return CaughtStopSignal() != 0; };
+    CatchStopSignals();
+    const SweepReport report = RunSweep(so, RulesOf(o.Edition));
+    RestoreStopSignals();
+    if (!report.Error.empty()) {
+        std::fprintf(stderr, "keltra-batch: %s\n", Shown(report.Error).c_str());
+        return report.WriteFailed ? ExitFailure : ExitRefused;
+    }
+    if (!o.Quiet && o.Emit)
+        std::fprintf(stderr, "%d cases written to %s, their commands in cases.txt\n", report.Cases,
+                     Shown(so.OutDir).c_str());
+    else if (!o.Quiet)
+        std::fprintf(stderr, "%d of %d cases completed; summary.csv in %s\n", report.Cases - report.Failed,
+                     report.Cases, Shown(so.OutDir).c_str());
+    if (CaughtStopSignal() != 0) return StopSignalExitStatus(CaughtStopSignal());
+    return o.Emit || report.Failed == 0 ? 0 : ExitSomeFailed;
+}
