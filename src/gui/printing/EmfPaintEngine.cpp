@@ -11,83 +11,30 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include "gui/printing/EmfPaintDevice.h"
 
 namespace {
 
-// Record types
-enum : std::uint32_t {
-    EMR_HEADER = 1,
-    EMR_POLYGON = 3,
-    EMR_POLYLINE = 4,
-    EMR_POLYPOLYLINE = 7,
-    EMR_POLYPOLYGON = 8,
-    EMR_EOF = 14,
-    EMR_SETMAPMODE = 17,
-    EMR_SETBKMODE = 18,
-    EMR_SETPOLYFILLMODE = 19,
-    EMR_SETTEXTALIGN = 22,
-    EMR_SETTEXTCOLOR = 24,
-    EMR_INTERSECTCLIPRECT = 30,
-    EMR_SAVEDC = 33,
-    EMR_RESTOREDC = 34,
-    EMR_SELECTOBJECT = 37,
-    EMR_CREATEBRUSHINDIRECT = 39,
-    EMR_DELETEOBJECT = 40,
-    EMR_RECTANGLE = 43,
-    EMR_EXTSELECTCLIPRGN = 75,
-    EMR_STRETCHDIBITS = 81,
-    EMR_EXTCREATEFONTINDIRECTW = 82,
-    EMR_EXTTEXTOUTW = 84,
-    EMR_POLYGON16 = 86,
-    EMR_POLYLINE16 = 87,
-    EMR_POLYPOLYLINE16 = 90,
-    EMR_POLYPOLYGON16 = 91,
-    EMR_EXTCREATEPEN = 95,
-};
-
 // Stock objects, modes and pen style bits
 constexpr std::uint32_t NULL_BRUSH = 0x80000005, NULL_PEN = 0x80000008;
 constexpr std::int32_t MM_TEXT = 1, TRANSPARENT = 1, ALTERNATE = 1, WINDING = 2, TA_BASELINE = 24;
-constexpr std::int32_t RGN_COPY = 5, GM_COMPATIBLE = 1, DEFAULT_CHARSET = 1, ANTIALIASED_QUALITY = 4;
+constexpr std::uint8_t DEFAULT_CHARSET = 1, ANTIALIASED_QUALITY = 4;
 constexpr std::uint32_t PS_SOLID = 0, PS_USERSTYLE = 7, PS_GEOMETRIC = 0x10000;
 constexpr std::uint32_t PS_ENDCAP_ROUND = 0, PS_ENDCAP_SQUARE = 0x100, PS_ENDCAP_FLAT = 0x200;
 constexpr std::uint32_t PS_JOIN_ROUND = 0, PS_JOIN_BEVEL = 0x1000, PS_JOIN_MITER = 0x2000;
-constexpr std::uint32_t BS_SOLID = 0;
 // Handle slots: two each for pens, brushes and fonts, so a new object is selected before
 // the old one is deleted.
 constexpr int PenSlots[2] = {1, 2}, BrushSlots[2] = {3, 4}, FontSlots[2] = {5, 6}, HandleCount = 7;
-constexpr int HeaderSize = 108;
 constexpr int U = EmfPaintDevice::UnitsPerPixel;
 
-void Put32(QByteArray& b, std::int64_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    const char bytes[4] = {char(u & 0xff), char((u >> 8) & 0xff), char((u >> 16) & 0xff), char(u >> 24)};
-    b.append(bytes, 4);
+EmfRect ToEmf(const QRect& r) {
+    return EmfRect{r.left(), r.top(), r.right(), r.bottom()};
 }
-void Put16(QByteArray& b, std::int64_t v) {
-    const auto u = static_cast<std::uint16_t>(v);
-    const char bytes[2] = {char(u & 0xff), char(u >> 8)};
-    b.append(bytes, 2);
-}
-void PutFloat(QByteArray& b, float f) {
-    std::uint32_t u;
-    static_assert(sizeof u == sizeof f);
-    std::memcpy(&u, &f, sizeof u);
-    Put32(b, u);
-}
-void Patch32(QByteArray& b, int offset, std::int64_t v) {
-    QByteArray bytes;
-    Put32(bytes, v);
-    b.replace(offset, 4, bytes);
-}
-void PutRect(QByteArray& b, const QRect& r) {
-    Put32(b, r.left());
-    Put32(b, r.top());
-    Put32(b, r.right());
-    Put32(b, r.bottom());
+QRect FromEmf(const EmfRect& r) {
+    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom));
 }
 
 std::uint32_t ColorRef(int r, int g, int b) {
@@ -98,25 +45,6 @@ std::uint32_t ColorRef(int r, int g, int b) {
 QRect Enclosing(const QRectF& r) {
     return QRect(QPoint(int(std::floor(r.left())), int(std::floor(r.top()))),
                  QPoint(int(std::ceil(r.right())), int(std::ceil(r.bottom()))));
-}
-
-QRect BoundsOf(const std::vector<std::vector<QPoint>>& polys) {
-    QRect r;
-    bool any = false;
-    for (const auto& poly : polys)
-        for (const QPoint& p : poly) {
-            if (!any) r = QRect(p, p);
-            r.setLeft(std::min(r.left(), p.x()));
-            r.setTop(std::min(r.top(), p.y()));
-            r.setRight(std::max(r.right(), p.x()));
-            r.setBottom(std::max(r.bottom(), p.y()));
-            any = true;
-        }
-    return r;
-}
-
-bool Fits16(const QRect& r) {
-    return r.left() >= -32768 && r.top() >= -32768 && r.right() <= 32767 && r.bottom() <= 32767;
 }
 
 // The colour of a gradient at t in 0..1 (padded beyond).
@@ -136,14 +64,14 @@ QColor ColourAt(const QGradientStops& stops, qreal t) {
     return stops.back().second;
 }
 
-std::vector<std::vector<QPoint>> ToDevicePolygons(const QList<QPolygonF>& polys) {
-    std::vector<std::vector<QPoint>> out;
+std::vector<EmfRecordWriter::Polygon> ToDevicePolygons(const QList<QPolygonF>& polys) {
+    std::vector<EmfRecordWriter::Polygon> out;
     for (const QPolygonF& poly : polys) {
-        std::vector<QPoint> pts;
+        EmfRecordWriter::Polygon pts;
         pts.reserve(static_cast<std::size_t>(poly.size()));
         for (const QPointF& p : poly) {
-            const QPoint q(int(std::lround(std::clamp(p.x(), -1e8, 1e8))),
-                           int(std::lround(std::clamp(p.y(), -1e8, 1e8))));
+            const EmfPoint q{int(std::lround(std::clamp(p.x(), -1e8, 1e8))),
+                             int(std::lround(std::clamp(p.y(), -1e8, 1e8)))};
             if (pts.empty() || pts.back() != q) pts.push_back(q);
         }
         if (pts.size() >= 2) out.push_back(std::move(pts));
@@ -162,7 +90,6 @@ EmfPaintEngine::EmfPaintEngine()
 
 bool EmfPaintEngine::begin(QPaintDevice* device) {
     m_file.clear();
-    m_records = 0;
     m_pixels = QSize(device->width(), device->height());
     m_picture = QRectF(0, 0, m_pixels.width() * U, m_pixels.height() * U);
     m_pen = QPen();
@@ -176,80 +103,45 @@ bool EmfPaintEngine::begin(QPaintDevice* device) {
     m_penSlot = 0;
     m_selectedBrush = NoneSelected;
     m_brushSlot = 0;
-    m_selectedFont.clear();
+    m_selectedFont.reset();
     m_fontSlot = 0;
     m_textColour.reset();
     m_run.clear();
     m_bounds.reset();
 
     // The header is completed in end(), when the counts and bounds are known.
-    Record(EMR_HEADER, QByteArray(HeaderSize - 8, '\0'));
-    static const char16_t description[] = u"Keltra\0Chart\0";
-    QByteArray text(reinterpret_cast<const char*>(description), sizeof description);
-    while (text.size() % 4)
-        text.append('\0');
-    m_file.append(text);
-    Patch32(m_file, 4, m_file.size());
-
-    Simple(EMR_SAVEDC, {});
-    Simple(EMR_SETMAPMODE, {MM_TEXT});
-    Simple(EMR_SETBKMODE, {TRANSPARENT});
-    Simple(EMR_SETTEXTALIGN, {TA_BASELINE});
-    Simple(EMR_SETPOLYFILLMODE, {ALTERNATE});
+    static constexpr char16_t description[] = u"Keltra\0Chart\0";
+    m_writer.Begin(std::u16string_view(description, std::size(description)));
+    m_writer.SaveDc();
+    m_writer.SetMapMode(MM_TEXT);
+    m_writer.SetBkMode(TRANSPARENT);
+    m_writer.SetTextAlign(TA_BASELINE);
+    m_writer.SetPolyFillMode(ALTERNATE);
     m_fillMode = ALTERNATE;
     return true;
 }
 
 bool EmfPaintEngine::end() {
     FlushRun();
-    Simple(EMR_RESTOREDC, {-1});
+    m_writer.RestoreDc(-1);
     for (int slot : {m_penSlot, m_brushSlot, m_fontSlot})
-        if (slot) Simple(EMR_DELETEOBJECT, {slot});
-    Simple(EMR_EOF, {0, 16, 20});
+        if (slot) m_writer.DeleteObject(slot);
+    m_writer.Eof();
 
-    const QRect bounds = m_bounds ? Enclosing(*m_bounds) : QRect(QPoint(0, 0), QPoint(-1, -1));
     const int w = m_pixels.width(), h = m_pixels.height();
     const int k = std::max(1, (std::max(w, h) * U + 15359) / 15360); // reference device of k x 10 inch
-    QByteArray head;
-    PutRect(head, bounds);
-    PutRect(head, QRect(QPoint(0, 0), QPoint(int(std::lround(w * 2540.0 / EmfPaintDevice::Dpi)),
-                                             int(std::lround(h * 2540.0 / EmfPaintDevice::Dpi)))));
-    Put32(head, 0x464D4520);    // " EMF"
-    Put32(head, 0x10000);       // version
-    Put32(head, m_file.size()); // bytes
-    Put32(head, m_records);     // records
-    Put16(head, HandleCount);
-    Put16(head, 0);
-    Put32(head, 14);         // description: "Keltra\0Chart\0\0" in UTF-16 units
-    Put32(head, HeaderSize); // its offset
-    Put32(head, 0);          // palette entries
-    Put32(head, 15360 * k);  // reference device [pixels]
-    Put32(head, 15360 * k);
-    Put32(head, 254 * k); // its size [mm]
-    Put32(head, 254 * k);
-    Put32(head, 0); // no pixel format
-    Put32(head, 0);
-    Put32(head, 0);          // no OpenGL
-    Put32(head, 254000 * k); // its size [um]
-    Put32(head, 254000 * k);
-    m_file.replace(8, head.size(), head);
+    EmfHeaderFields fields;
+    if (m_bounds) fields.Bounds = ToEmf(Enclosing(*m_bounds));
+    fields.Frame = EmfRect{0, 0, int(std::lround(w * 2540.0 / EmfPaintDevice::Dpi)),
+                           int(std::lround(h * 2540.0 / EmfPaintDevice::Dpi))};
+    fields.Handles = HandleCount;
+    fields.DevicePixels = 15360 * k;
+    fields.DeviceMillimetres = 254 * k;
+    fields.DeviceMicrometres = 254000 * k;
+    m_writer.Finish(fields);
+    const std::string& bytes = m_writer.Bytes();
+    m_file = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return true;
-}
-
-void EmfPaintEngine::Record(std::uint32_t type, const QByteArray& body) {
-    Put32(m_file, type);
-    Put32(m_file, 8 + ((body.size() + 3) & ~3));
-    m_file.append(body);
-    while (m_file.size() % 4)
-        m_file.append('\0');
-    ++m_records;
-}
-
-void EmfPaintEngine::Simple(std::uint32_t type, std::initializer_list<std::int64_t> values) {
-    QByteArray body;
-    for (auto v : values)
-        Put32(body, v);
-    Record(type, body);
 }
 
 void EmfPaintEngine::updateState(const QPaintEngineState& next) {
@@ -290,12 +182,12 @@ void EmfPaintEngine::updateState(const QPaintEngineState& next) {
 
 void EmfPaintEngine::SyncClip() {
     if (!m_clipDirty) return;
-    Simple(EMR_EXTSELECTCLIPRGN, {0, RGN_COPY}); // back to no clip
+    m_writer.ResetClip();
     if (m_clip) {
         const QRectF r = m_clip->intersected(m_picture);
-        Simple(EMR_INTERSECTCLIPRECT,
-               {std::lround(std::floor(r.left())), std::lround(std::floor(r.top())),
-                std::lround(std::ceil(r.right())), std::lround(std::ceil(r.bottom()))});
+        m_writer.IntersectClipRect(
+            EmfRect{int(std::lround(std::floor(r.left()))), int(std::lround(std::floor(r.top()))),
+                    int(std::lround(std::ceil(r.right()))), int(std::lround(std::ceil(r.bottom())))});
     }
     m_clipDirty = false;
 }
@@ -311,10 +203,10 @@ void EmfPaintEngine::Touch(QRectF r) {
     m_bounds = m_bounds ? m_bounds->united(r) : r;
 }
 
-QPoint EmfPaintEngine::ToDevice(const QPointF& p) const {
+EmfPoint EmfPaintEngine::ToDevice(const QPointF& p) const {
     const QPointF q = m_transform.map(p) * U;
-    return QPoint(int(std::lround(std::clamp(q.x(), -1e8, 1e8))),
-                  int(std::lround(std::clamp(q.y(), -1e8, 1e8))));
+    return EmfPoint{int(std::lround(std::clamp(q.x(), -1e8, 1e8))),
+                    int(std::lround(std::clamp(q.y(), -1e8, 1e8)))};
 }
 
 // EMF has no transparency: a translucent colour is mixed with the white paper beneath.
@@ -376,25 +268,13 @@ void EmfPaintEngine::SelectPen(const PenKey& pen) {
     if (m_selectedPen && *m_selectedPen == pen) return;
     int slot = 0;
     if (pen.Null) {
-        Simple(EMR_SELECTOBJECT, {NULL_PEN});
+        m_writer.SelectObject(NULL_PEN);
     } else {
         slot = m_penSlot == PenSlots[0] ? PenSlots[1] : PenSlots[0];
-        QByteArray body;
-        Put32(body, slot);
-        for (int i = 0; i < 4; ++i)
-            Put32(body, 0); // no pattern bitmap
-        Put32(body, pen.Style);
-        Put32(body, pen.Width);
-        Put32(body, BS_SOLID);
-        Put32(body, pen.Colour);
-        Put32(body, 0); // hatch
-        Put32(body, static_cast<std::int64_t>(pen.Dashes.size()));
-        for (auto d : pen.Dashes)
-            Put32(body, d);
-        Record(EMR_EXTCREATEPEN, body);
-        Simple(EMR_SELECTOBJECT, {slot});
+        m_writer.CreatePen(slot, pen.Style, pen.Width, pen.Colour, pen.Dashes);
+        m_writer.SelectObject(slot);
     }
-    if (m_penSlot) Simple(EMR_DELETEOBJECT, {m_penSlot});
+    if (m_penSlot) m_writer.DeleteObject(m_penSlot);
     m_penSlot = slot;
     m_selectedPen = pen;
 }
@@ -403,13 +283,13 @@ void EmfPaintEngine::SelectBrush(std::int64_t brush) {
     if (brush == m_selectedBrush) return;
     int slot = 0;
     if (brush == NullBrush) {
-        Simple(EMR_SELECTOBJECT, {NULL_BRUSH});
+        m_writer.SelectObject(NULL_BRUSH);
     } else {
         slot = m_brushSlot == BrushSlots[0] ? BrushSlots[1] : BrushSlots[0];
-        Simple(EMR_CREATEBRUSHINDIRECT, {slot, BS_SOLID, brush, 0});
-        Simple(EMR_SELECTOBJECT, {slot});
+        m_writer.CreateSolidBrush(slot, static_cast<std::uint32_t>(brush));
+        m_writer.SelectObject(slot);
     }
-    if (m_brushSlot) Simple(EMR_DELETEOBJECT, {m_brushSlot});
+    if (m_brushSlot) m_writer.DeleteObject(m_brushSlot);
     m_brushSlot = slot;
     m_selectedBrush = brush;
 }
@@ -417,21 +297,18 @@ void EmfPaintEngine::SelectBrush(std::int64_t brush) {
 void EmfPaintEngine::SelectFillRule(Qt::FillRule rule) {
     const int mode = rule == Qt::WindingFill ? WINDING : ALTERNATE;
     if (mode == m_fillMode) return;
-    Simple(EMR_SETPOLYFILLMODE, {mode});
+    m_writer.SetPolyFillMode(mode);
     m_fillMode = mode;
 }
 
-void EmfPaintEngine::SelectFont(const QByteArray& logFont) {
-    if (logFont == m_selectedFont) return;
+void EmfPaintEngine::SelectFont(const EmfFont& font) {
+    if (m_selectedFont == font) return;
     const int slot = m_fontSlot == FontSlots[0] ? FontSlots[1] : FontSlots[0];
-    QByteArray body;
-    Put32(body, slot);
-    body.append(logFont);
-    Record(EMR_EXTCREATEFONTINDIRECTW, body);
-    Simple(EMR_SELECTOBJECT, {slot});
-    if (m_fontSlot) Simple(EMR_DELETEOBJECT, {m_fontSlot});
+    m_writer.CreateFont(slot, font);
+    m_writer.SelectObject(slot);
+    if (m_fontSlot) m_writer.DeleteObject(m_fontSlot);
     m_fontSlot = slot;
-    m_selectedFont = logFont;
+    m_selectedFont = font;
 }
 
 void EmfPaintEngine::EmitPolys(const std::vector<Polygon>& polys, bool closed) {
@@ -440,37 +317,9 @@ void EmfPaintEngine::EmitPolys(const std::vector<Polygon>& polys, bool closed) {
         if (p.size() >= (closed ? 3u : 2u)) kept.push_back(p);
     if (kept.empty()) return;
     SyncClip();
-    const QRect box = BoundsOf(kept);
-    const bool small = Fits16(box);
-    const bool many = kept.size() > 1;
-    const std::uint32_t type = closed ? (many ? (small ? EMR_POLYPOLYGON16 : EMR_POLYPOLYGON)
-                                              : (small ? EMR_POLYGON16 : EMR_POLYGON))
-                                      : (many ? (small ? EMR_POLYPOLYLINE16 : EMR_POLYPOLYLINE)
-                                              : (small ? EMR_POLYLINE16 : EMR_POLYLINE));
-    std::size_t total = 0;
-    for (const auto& p : kept)
-        total += p.size();
-    QByteArray body;
-    body.reserve(static_cast<qsizetype>(32 + kept.size() * 4 + total * (small ? 4 : 8)));
-    PutRect(body, box);
-    if (many) Put32(body, static_cast<std::int64_t>(kept.size()));
-    Put32(body, static_cast<std::int64_t>(total));
-    if (many)
-        for (const auto& p : kept)
-            Put32(body, static_cast<std::int64_t>(p.size()));
-    for (const auto& poly : kept)
-        for (const QPoint& p : poly) {
-            if (small) {
-                Put16(body, p.x());
-                Put16(body, p.y());
-            } else {
-                Put32(body, p.x());
-                Put32(body, p.y());
-            }
-        }
-    Record(type, body);
+    const EmfRect box = m_writer.Polys(kept, closed);
     const qreal half = m_selectedPen && !m_selectedPen->Null ? m_selectedPen->Width / 2.0 : 0;
-    Touch(QRectF(box).adjusted(-half, -half, half + 1, half + 1));
+    Touch(QRectF(FromEmf(box)).adjusted(-half, -half, half + 1, half + 1));
 }
 
 void EmfPaintEngine::FlushRun() {
@@ -488,7 +337,7 @@ void EmfPaintEngine::drawLines(const QLineF* lines, int count) {
     if (CurrentPen().Null || Clipped()) return;
     // Charts draw solid curves segment by segment; joined segments become one polyline.
     for (int i = 0; i < count; ++i) {
-        const QPoint a = ToDevice(lines[i].p1()), b = ToDevice(lines[i].p2());
+        const EmfPoint a = ToDevice(lines[i].p1()), b = ToDevice(lines[i].p2());
         if (m_run.empty() || m_run.back() != a) {
             FlushRun();
             m_run.push_back(a);
@@ -535,9 +384,9 @@ void EmfPaintEngine::drawRects(const QRectF* rects, int count) {
         SelectPen(pen);
         SelectBrush(fill ? std::int64_t(*fill) : NullBrush);
         SyncClip();
-        const QRect box(ToDevice(rects[i].topLeft()), ToDevice(rects[i].bottomRight()));
-        const QRect r = box.normalized();
-        Simple(EMR_RECTANGLE, {r.left(), r.top(), r.right(), r.bottom()});
+        const EmfPoint a = ToDevice(rects[i].topLeft()), b = ToDevice(rects[i].bottomRight());
+        const QRect r = QRect(QPoint(a.X, a.Y), QPoint(b.X, b.Y)).normalized();
+        m_writer.Rectangle(ToEmf(r));
         const qreal half = pen.Null ? 0 : pen.Width / 2.0;
         Touch(QRectF(r).adjusted(-half, -half, half, half));
     }
@@ -665,25 +514,21 @@ void EmfPaintEngine::drawTextItem(const QPointF& p, const QTextItem& item) {
 
     // The family the text was laid out in, so the reader picks the same glyphs.
     const QString family = QFontInfo(font).family().left(31);
-    QByteArray logFont;
-    Put32(logFont, -std::max<long>(1, std::lround(pixels * sy * U))); // negative: character height
-    Put32(logFont, 0);
-    Put32(logFont, escapement);
-    Put32(logFont, escapement);
-    Put32(logFont, std::clamp(int(font.weight()), 100, 900));
-    logFont.append(char(font.italic() ? 1 : 0));
-    logFont.append(char(font.underline() ? 1 : 0));
-    logFont.append(char(font.strikeOut() ? 1 : 0));
-    logFont.append(char(DEFAULT_CHARSET));
-    logFont.append(char(0)); // output precision
-    logFont.append(char(0)); // clip precision
-    logFont.append(char(ANTIALIASED_QUALITY));
-    logFont.append(char(0)); // pitch and family
-    for (int i = 0; i < 32; ++i)
-        Put16(logFont, i < family.size() ? family[i].unicode() : 0);
+    EmfFont logFont;
+    logFont.Height = -std::max<int>(1, int(std::lround(pixels * sy * U))); // negative: character height
+    logFont.Escapement = escapement;
+    logFont.Orientation = escapement;
+    logFont.Weight = std::clamp(int(font.weight()), 100, 900);
+    logFont.Italic = font.italic() ? 1 : 0;
+    logFont.Underline = font.underline() ? 1 : 0;
+    logFont.StrikeOut = font.strikeOut() ? 1 : 0;
+    logFont.CharSet = DEFAULT_CHARSET;
+    logFont.Quality = ANTIALIASED_QUALITY;
+    logFont.FaceName.assign(reinterpret_cast<const char16_t*>(family.utf16()),
+                            static_cast<std::size_t>(family.size()));
     SelectFont(logFont);
     if (m_textColour != colour) {
-        Simple(EMR_SETTEXTCOLOR, {*colour});
+        m_writer.SetTextColor(*colour);
         m_textColour = colour;
     }
     SyncClip();
@@ -699,28 +544,10 @@ void EmfPaintEngine::drawTextItem(const QPointF& p, const QTextItem& item) {
     }
     const QRectF logical(p.x(), p.y() - metrics.ascent(), before, metrics.height());
     const QRect bounds = Enclosing((m_transform * QTransform::fromScale(U, U)).mapRect(logical));
-    const QPoint ref = ToDevice(p);
-
-    const int stringBytes = int((text.size() * 2 + 3) & ~3);
-    QByteArray body;
-    PutRect(body, bounds);
-    Put32(body, GM_COMPATIBLE);
-    PutFloat(body, 0);
-    PutFloat(body, 0);
-    Put32(body, ref.x());
-    Put32(body, ref.y());
-    Put32(body, text.size());
-    Put32(body, 76); // string offset from the record's start
-    Put32(body, 0);  // options
-    PutRect(body, QRect(QPoint(0, 0), QPoint(-1, -1)));
-    Put32(body, 76 + stringBytes); // advances offset
-    for (QChar c : text)
-        Put16(body, c.unicode());
-    while (body.size() % 4)
-        body.append('\0');
-    for (auto a : dx)
-        Put32(body, a);
-    Record(EMR_EXTTEXTOUTW, body);
+    m_writer.TextOut(ToEmf(bounds), ToDevice(p),
+                     std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                         static_cast<std::size_t>(text.size())),
+                     dx);
     Touch(bounds);
 }
 
@@ -745,31 +572,8 @@ void EmfPaintEngine::drawImage(const QRectF& r, const QImage& image, const QRect
 
 void EmfPaintEngine::EmitDib(const QRect& target, const QImage& image) {
     SyncClip();
-    const int w = image.width(), h = image.height();
-    QByteArray body;
-    PutRect(body, target);
-    for (std::int64_t v : {std::int64_t(target.left()), std::int64_t(target.top()), std::int64_t(0),
-                           std::int64_t(0), std::int64_t(w), std::int64_t(h)})
-        Put32(body, v);
-    Put32(body, 80);         // bitmap header offset
-    Put32(body, 40);         // and size
-    Put32(body, 120);        // bits offset
-    Put32(body, w * h * 4);  // and size
-    Put32(body, 0);          // DIB_RGB_COLORS
-    Put32(body, 0x00CC0020); // SRCCOPY
-    Put32(body, target.width());
-    Put32(body, target.height());
-    // BITMAPINFOHEADER of a bottom-up 32-bit bitmap
-    Put32(body, 40);
-    Put32(body, w);
-    Put32(body, h);
-    Put16(body, 1);
-    Put16(body, 32);
-    for (std::int64_t v : {std::int64_t(0), std::int64_t(w) * h * 4, std::int64_t(0), std::int64_t(0),
-                           std::int64_t(0), std::int64_t(0)})
-        Put32(body, v);
-    for (int y = h - 1; y >= 0; --y)
-        body.append(reinterpret_cast<const char*>(image.constScanLine(y)), w * 4);
-    Record(EMR_STRETCHDIBITS, body);
+    // RGB32 rows are width x 4 bytes with no gap between them, as the writer takes them.
+    Q_ASSERT(image.format() == QImage::Format_RGB32);
+    m_writer.StretchBitmap(ToEmf(target), image.width(), image.height(), image.constBits());
     Touch(target);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Turns QPainter calls into EMF records: pens, brushes and fonts as GDI objects, paths and
-// polygons as (poly)polygon records, connected line segments gathered into one polyline,
-// linear gradients as bands of solid colour, text as EMR_EXTTEXTOUTW in the resolved font
-// family, clips as a reset plus an intersecting rectangle, images as device-independent bitmaps.
+// Turns QPainter calls into EMF records, which EmfRecordWriter encodes: pens, brushes and fonts
+// as GDI objects, paths and polygons as (poly)polygon records, connected line segments gathered
+// into one polyline, linear gradients as bands of solid colour, text as EMR_EXTTEXTOUTW in the
+// resolved font family, clips as a reset plus an intersecting rectangle, images as
+// device-independent bitmaps.
 #include <QBrush>
 #include <QByteArray>
 #include <QFont>
@@ -14,6 +15,8 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "gui/printing/EmfRecordWriter.h"
 
 class EmfPaintEngine : public QPaintEngine {
 public:
@@ -43,12 +46,10 @@ private:
         std::vector<std::uint32_t> Dashes;
         bool operator==(const PenKey&) const = default;
     };
-    using Polygon = std::vector<QPoint>; // device units
+    using Polygon = EmfRecordWriter::Polygon;
     static constexpr std::int64_t NullBrush = -1, NoneSelected = -2;
 
     // Records
-    void Record(std::uint32_t type, const QByteArray& body);
-    void Simple(std::uint32_t type, std::initializer_list<std::int64_t> values);
     void EmitPolys(const std::vector<Polygon>& polys, bool closed);
     void EmitDib(const QRect& target, const QImage& image);
 
@@ -56,7 +57,7 @@ private:
     void SelectPen(const PenKey& pen);
     void SelectBrush(std::int64_t brush);
     void SelectFillRule(Qt::FillRule rule);
-    void SelectFont(const QByteArray& logFont);
+    void SelectFont(const EmfFont& font);
     void SyncClip();
 
     // Drawing helpers
@@ -66,12 +67,12 @@ private:
     void Stroke(const std::vector<Polygon>& polys, const std::vector<bool>& closed);
     PenKey CurrentPen() const;
     std::optional<std::uint32_t> Colour(const QColor& c) const; // nothing when invisible
-    QPoint ToDevice(const QPointF& p) const;
+    EmfPoint ToDevice(const QPointF& p) const;
     bool Clipped() const;          // drawing is clipped away entirely
     void Touch(QRectF deviceRect); // grow the picture's bounds [device units]
 
+    EmfRecordWriter m_writer;
     QByteArray m_file;
-    int m_records = 0;
     QSize m_pixels;
     QRectF m_picture; // [device units]
 
@@ -87,11 +88,11 @@ private:
     int m_penSlot = 0;                           // 0: a stock object is selected
     std::int64_t m_selectedBrush = NoneSelected; // COLORREF, NullBrush or NoneSelected
     int m_brushSlot = 0;
-    QByteArray m_selectedFont;
+    std::optional<EmfFont> m_selectedFont; // nothing: not yet selected
     int m_fontSlot = 0;
     std::optional<std::uint32_t> m_textColour;
     int m_fillMode = 0;
 
-    std::vector<QPoint> m_run; // connected line segments waiting to become one polyline
+    Polygon m_run; // connected line segments waiting to become one polyline
     std::optional<QRectF> m_bounds;
 };

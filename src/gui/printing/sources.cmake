@@ -1,7 +1,9 @@
-# Files of gui/printing: the EMF writer is a library of its own (it needs only QtGui).
+# Files of gui/printing: the EMF writer is a library of its own (it needs only QtGui); its record
+# encoder needs nothing but the standard library.
 set(EMF_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/printing/EmfPaintDevice.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/printing/EmfPaintEngine.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/printing/EmfRecordWriter.cpp
 )
 list(APPEND GUI_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/printing/ChartCommands.cpp

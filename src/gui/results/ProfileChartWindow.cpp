@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
-#include <QFontInfo>
-#include <QGraphicsLayout>
-#include <QGraphicsObject>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -22,118 +20,9 @@
 
 #include "core/app/ProfileChartData.h"
 #include "core/engine/Session.h"
+#include "gui/results/ChartLineOverlay.h"
+#include "gui/results/ValueLegend.h"
 #include "gui/widgets/ChartBackground.h"
-
-// The layer and mesh lines, drawn over the plot area after the series. A child of the chart,
-// so it is part of the chart's scene and of everything rendered from it.
-class ChartLineOverlay : public QGraphicsObject {
-public:
-    ChartLineOverlay(const ProfileChartWindow& form, QChart* chart)
-        : QGraphicsObject(chart), m_form(form), m_chart(chart) {
-        setZValue(100);
-    }
-    void PlotAreaMoved() { prepareGeometryChange(); }
-    QRectF boundingRect() const override { return m_chart->plotArea().adjusted(-2, -2, 2, 2); }
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
-        const QRectF area = m_chart->plotArea();
-        p->save();
-        p->setRenderHint(QPainter::Antialiasing, false);
-        if (m_form.Showmesh1->isChecked()) {
-            p->setPen(QPen(QColor(255, 0, 255), 1));
-            for (double x : m_form.MeshLineColumns())
-                p->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-        }
-        if (m_form.Showlayers1->isChecked()) {
-            p->setPen(QPen(QColor(128, 0, 128), 3, Qt::SolidLine, Qt::FlatCap));
-            for (double x : m_form.LayerLineColumns())
-                p->drawLine(QPointF(x, area.top() + 2), QPointF(x, area.bottom() - 2));
-        }
-        p->restore();
-    }
-
-private:
-    const ProfileChartWindow& m_form;
-    QChart* m_chart;
-};
-
-// The legend when it lists the values of the first visible series: the values in the series'
-// colour, in a framed box at the chart's right edge, wrapped into as many columns as the
-// chart's height needs.
-class ValueLegend : public QGraphicsObject {
-public:
-    explicit ValueLegend(QChart* chart) : QGraphicsObject(chart), m_chart(chart) { setZValue(100); }
-
-    void SetLines(const std::vector<std::string>& lines, const QColor& colour) {
-        prepareGeometryChange();
-        m_lines.clear();
-        for (const auto& l : lines)
-            m_lines << QString::fromStdString(l);
-        m_colour = colour;
-    }
-    // The chart's size changed: the lines wrap anew.
-    void Relayout() { prepareGeometryChange(); }
-    qreal Width() const { return Columns() * ColumnWidth(); }
-    QRectF boundingRect() const override {
-        const qreal w = Width();
-        const int rows = std::min(static_cast<int>(m_lines.size()), RowsPerColumn());
-        return QRectF(m_chart->size().width() - PanelInset().right() - Gap - w, Top, w,
-                      LineHeight() * rows + 2 * Padding);
-    }
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
-        if (m_lines.isEmpty()) return;
-        const QRectF box = boundingRect();
-        p->save();
-        p->setPen(Qt::black);
-        p->setBrush(Qt::white);
-        p->drawRect(box);
-        p->setFont(Font());
-        p->setPen(m_colour);
-        const QFontMetricsF fm(Font());
-        const int rows = RowsPerColumn();
-        for (int i = 0; i < m_lines.size(); ++i) {
-            const qreal right = box.left() + (i / rows + 1) * ColumnWidth() - Padding * 2;
-            const qreal y = box.top() + Padding + fm.ascent() + (i % rows) * LineHeight();
-            p->drawText(QPointF(right - fm.horizontalAdvance(m_lines[i]), y), m_lines[i]);
-        }
-        p->restore();
-    }
-
-private:
-    static constexpr qreal Top = 12, Padding = 4, Gap = 4; // [px]
-    // How far the chart's background (the blue panel) lies inside its edges: the box stays on it.
-    QMarginsF PanelInset() const {
-        qreal left = 0, top = 0, right = 0, bottom = 0;
-        if (m_chart->layout()) m_chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
-        return {left, top, right, bottom};
-    }
-    // The legend's font at its size on screen in pixels, so that a printer or a picture of
-    // another resolution draws the values as large as the box they are laid out in.
-    QFont Font() const {
-        QFont font = m_chart->legend()->font();
-        font.setPixelSize(std::max(1, QFontInfo(font).pixelSize()));
-        return font;
-    }
-    qreal LineHeight() const { return QFontMetricsF(Font()).height(); }
-    int RowsPerColumn() const {
-        const qreal room = m_chart->size().height() - Top - 2 * Padding - PanelInset().bottom() - Gap;
-        return std::max(1, static_cast<int>(room / LineHeight()));
-    }
-    int Columns() const {
-        const int rows = RowsPerColumn();
-        return static_cast<int>((m_lines.size() + rows - 1) / rows);
-    }
-    qreal ColumnWidth() const {
-        const QFontMetricsF fm(Font());
-        qreal w = 0;
-        for (const auto& l : m_lines)
-            w = std::max(w, fm.horizontalAdvance(l));
-        return w + 4 * Padding;
-    }
-
-    QChart* m_chart;
-    QStringList m_lines;
-    QColor m_colour;
-};
 
 namespace {
 
@@ -177,6 +66,24 @@ ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent, Profil
     setWindowTitle(QStringLiteral("Chart"));
     resize(m_look.Size);
 
+    BuildChart();
+    BuildAxes();
+    BuildSeries();
+    BuildView();
+    BuildFileMenu();
+    BuildOptionsMenu();
+    ConnectMenuHandlers();
+
+    applyLegend();
+    applyScale();
+    applyBackground();
+
+    // Centred on the screen when first shown.
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void ProfileChartWindow::BuildChart() {
     Chart1 = new QChart;
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setAnimationOptions(QChart::NoAnimation);
@@ -185,7 +92,9 @@ ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent, Profil
     titleFont.setBold(true);
     Chart1->setTitleFont(titleFont);
     Chart1->setTitleBrush(Qt::black);
+}
 
+void ProfileChartWindow::BuildAxes() {
     BottomAxis = new QValueAxis;
     LeftAxis = new QValueAxis;
     RightAxis = new QValueAxis;
@@ -198,7 +107,10 @@ ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent, Profil
     Chart1->addAxis(BottomAxis, Qt::AlignBottom);
     Chart1->addAxis(LeftAxis, Qt::AlignLeft);
     Chart1->addAxis(RightAxis, Qt::AlignRight);
+}
 
+// The three curves, each with a scatter series of its point markers, and the legend's swatches.
+void ProfileChartWindow::BuildSeries() {
     struct Look {
         const char* name;
         const char* title;
@@ -249,7 +161,10 @@ ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent, Profil
     for (int i = 0; i < 3; ++i)
         for (QLegendMarker* m : Chart1->legend()->markers(made[i]))
             m->setBrush(looks[i].marker);
+}
 
+// The view of the chart and the layer lines and value list drawn in its scene.
+void ProfileChartWindow::BuildView() {
     Chart1View = new QChartView(Chart1, this);
     Chart1View->setObjectName(QStringLiteral("Chart1View"));
     Chart1View->setRubberBand(QChartView::RectangleRubberBand);
@@ -270,24 +185,23 @@ ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent, Profil
     });
     for (QValueAxis* axis : {BottomAxis, LeftAxis, RightAxis})
         connect(axis, &QValueAxis::rangeChanged, this, [this] { m_lines->update(); });
+}
 
+void ProfileChartWindow::BuildFileMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    auto addItem = [this](QMenu* menu, const char* name, const char* caption) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromUtf8(name));
-        return a;
-    };
-    Copytoclipboard1 = addItem(file, "Copytoclipboard1", "&Copy to clipboard...");
-    SaveasmetafileEMF1 = addItem(file, "SaveasmetafileEMF1", "Save as metafile (EMF)...");
+    Copytoclipboard1 = AddItem(file, "Copytoclipboard1", "&Copy to clipboard...");
+    SaveasmetafileEMF1 = AddItem(file, "SaveasmetafileEMF1", "Save as metafile (EMF)...");
     file->addSeparator();
-    Printpreview1 = addItem(file, "Printpreview1", "Print preview...");
-    PrintSetup1 = addItem(file, "PrintSetup1", "P&rint Setup...");
+    Printpreview1 = AddItem(file, "Printpreview1", "Print preview...");
+    PrintSetup1 = AddItem(file, "PrintSetup1", "P&rint Setup...");
     file->addSeparator();
-    Exit1 = addItem(file, "Exit1", "E&xit");
+    Exit1 = AddItem(file, "Exit1", "E&xit");
     // Export, printing and the chart editor come alive when the window's chart commands connect them.
     for (QAction* a : {Copytoclipboard1, SaveasmetafileEMF1, Printpreview1, PrintSetup1})
         a->setEnabled(false);
+}
 
+void ProfileChartWindow::BuildOptionsMenu() {
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     ShowTemperatures1 = AddCheck(options, "ShowTemperatures1", "Show Temperatures", true);
     ShowRH1 = AddCheck(options, "ShowRH1", "Show RH", true);
@@ -300,11 +214,13 @@ ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent, Profil
     Showlayers1 = AddCheck(options, "Showlayers1", "Show layers", true);
     Showmesh1 = AddCheck(options, "Showmesh1", "Show numerical mesh", false);
     options->addSeparator();
-    EditChart1 = addItem(options, "EditChart1", "Edit Chart");
+    EditChart1 = AddItem(options, "EditChart1", "Edit Chart");
     EditChart1->setEnabled(false);
-    Resetchart1 = addItem(options, "Resetchart1", "Undo zoom");
+    Resetchart1 = AddItem(options, "Resetchart1", "Undo zoom");
     Blue1 = AddCheck(options, "Blue1", "Blue panel", true);
+}
 
+void ProfileChartWindow::ConnectMenuHandlers() {
     connect(Exit1, &QAction::triggered, this, &ProfileChartWindow::hideChart);
     connect(ShowTemperatures1, &QAction::triggered, this, &ProfileChartWindow::toggleTemperatures);
     connect(ShowRH1, &QAction::triggered, this, &ProfileChartWindow::toggleRH);
@@ -316,14 +232,13 @@ ProfileChartWindow::ProfileChartWindow(const Session& s, QWidget* parent, Profil
     connect(Showmesh1, &QAction::triggered, this, &ProfileChartWindow::toggleMeshLines);
     connect(Resetchart1, &QAction::triggered, this, &ProfileChartWindow::undoZoom);
     connect(Blue1, &QAction::triggered, this, &ProfileChartWindow::toggleBluePanel);
+}
 
-    applyLegend();
-    applyScale();
-    applyBackground();
-
-    // Centred on the screen when first shown.
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+// A plain item; what it does is connected where it is used.
+QAction* ProfileChartWindow::AddItem(QMenu* menu, const char* name, const char* caption) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QString::fromUtf8(name));
+    return a;
 }
 
 // A check item; toggling happens in its handler.

@@ -82,6 +82,15 @@ public:
     std::vector<double> MeshLineColumns() const;
 
 private:
+    // The parts the constructor builds, in this order.
+    void BuildChart();
+    void BuildAxes();
+    void BuildSeries();
+    void BuildView();
+    void BuildFileMenu();
+    void BuildOptionsMenu();
+    void ConnectMenuHandlers();
+    QAction* AddItem(QMenu* menu, const char* name, const char* caption);
     QAction* AddCheck(QMenu* menu, const char* name, const char* caption, bool checked);
     void applyScale();
     void applyBottomTicks();

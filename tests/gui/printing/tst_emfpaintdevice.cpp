@@ -1,5 +1,6 @@
 // The EMF writer on its own: what each kind of drawing becomes, checked by a structural reader
 // of the file format.
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -47,6 +48,7 @@ private slots:
     void gradientBecomesBands();
     void textStaysText();
     void largePictureUses32BitPoints();
+    void fixedDrawingKeepsItsBytes();
 };
 
 void TestEmfPaintDevice::emptyPictureIsValid() {
@@ -148,6 +150,44 @@ void TestEmfPaintDevice::largePictureUses32BitPoints() {
     QVERIFY2(s.Errors.isEmpty(), qPrintable(Errors(s)));
     QCOMPARE(s.Counts[Polyline32], 1);
     QCOMPARE(s.Counts[Polyline16], 0);
+}
+
+void TestEmfPaintDevice::fixedDrawingKeepsItsBytes() {
+    // Everything but text (whose advances depend on the installed fonts): pens, brushes, clips,
+    // a gradient, a bitmap and joined segments. The reference was written before the record
+    // encoding moved out of the paint engine; any change in a record's bytes shows here.
+    const QByteArray f = Paint(QSize(160, 120), [](QPainter& p) {
+        p.fillRect(QRect(0, 0, 160, 120), QColor(250, 250, 240));
+        p.setPen(QPen(QColor(200, 0, 0), 1.5, Qt::DashLine, Qt::FlatCap, Qt::BevelJoin));
+        for (int i = 0; i < 8; ++i)
+            p.drawLine(QPointF(5 + 10 * i, 60 + 5 * (i % 3)), QPointF(15 + 10 * i, 60 + 5 * ((i + 1) % 3)));
+        p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(0, 120, 255));
+        p.drawEllipse(QRectF(100, 10, 30, 20));
+        QPainterPath holes;
+        holes.setFillRule(Qt::WindingFill);
+        holes.addRect(QRectF(10, 80, 40, 30));
+        holes.addRect(QRectF(20, 85, 10, 10));
+        p.drawPath(holes);
+        QLinearGradient g(60, 0, 140, 0);
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, QColor(40, 40, 40));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRect(QRectF(60, 80, 80, 30));
+        p.setClipRect(QRect(0, 0, 50, 50));
+        p.setPen(QPen(QColor(0, 128, 0), 2, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(0, 0), QPointF(80, 40), QPointF(0, 40)}));
+        p.setClipping(false);
+        QImage image(2, 2, QImage::Format_ARGB32);
+        image.fill(QColor(255, 0, 0, 128));
+        image.setPixelColor(1, 1, QColor(0, 0, 255));
+        p.drawImage(QRectF(140, 100, 16, 16), image);
+    });
+    QFile reference(QStringLiteral(KELTRA_TEST_DATA "/gui/emf/fixed-drawing.emf"));
+    QVERIFY(reference.open(QIODevice::ReadOnly));
+    QVERIFY(f == reference.readAll());
 }
 
 QTEST_MAIN(TestEmfPaintDevice)
