@@ -109,8 +109,8 @@ bool Among(const char* list, const std::string& command) {
 
 const OptionSpec* Find(const std::string& name) {
     const std::string wanted = name == "-q" ? "--quiet" : name;
-    for (const OptionSpec& spec : Table)
-        if (wanted == spec.Name) return &spec;
+    for (const OptionSpec& known : Table)
+        if (wanted == known.Name) return &known;
     return nullptr;
 }
 
@@ -121,21 +121,21 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.size() > 1 && a[0] == '-') {
-            const OptionSpec* spec = Find(a);
-            if (!spec) return "unknown option " + a;
-            if (spec->TakesValue && i + 1 >= args.size()) return a + " needs a value";
-            given.emplace_back(spec, spec->TakesValue ? args[++i] : std::string());
+            const OptionSpec* known = Find(a);
+            if (!known) return "unknown option " + a;
+            if (known->TakesValue && i + 1 >= args.size()) return a + " needs a value";
+            given.emplace_back(known, known->TakesValue ? args[++i] : std::string());
         } else if (o.Command.empty()) {
             o.Command = a;
         } else {
             o.Files.push_back(a);
         }
     }
-    for (const auto& [spec, value] : given) {
+    for (const auto& [known, value] : given) {
         // An unknown command is told as such, not by its options.
-        if (Among(Commands, o.Command) && !Among(spec->Commands, o.Command))
-            return std::string(spec->Name) + " does not belong to " + o.Command;
-        if (auto error = spec->Set(o, value)) return error;
+        if (Among(Commands, o.Command) && !Among(known->Commands, o.Command))
+            return std::string(known->Name) + " does not belong to " + o.Command;
+        if (auto error = known->Set(o, value)) return error;
     }
     if (o.Solver == SolverKind::Implicit && o.Edition == "ostrum")
         return std::string("the classic edition has the explicit solver only");
