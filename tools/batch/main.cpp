@@ -21,6 +21,7 @@
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
+#include "core/platform/Files.h"
 #include "core/platform/StopSignals.h"
 #include "core/session/FileNames.h"
 #include "core/session/SafeSave.h"
@@ -202,15 +203,15 @@ EditionRules RulesOf(const std::string& edition) {
 
 std::string AbsoluteFolder(const std::string& dir) {
     std::error_code ec;
-    std::string path = fs::absolute(dir, ec).lexically_normal().string();
-    if (path.empty() || path.back() != '/') path += '/';
+    std::string path = PathText(fs::absolute(NativePath(dir), ec).lexically_normal());
+    if (path.empty() || (path.back() != '/' && path.back() != '\\')) path += '/';
     return path;
 }
 
 std::string Absolute(const std::string& path) {
     std::error_code ec;
-    const fs::path p = fs::absolute(path, ec);
-    return ec ? path : p.lexically_normal().string();
+    const fs::path p = fs::absolute(NativePath(path), ec);
+    return ec ? path : PathText(p.lexically_normal());
 }
 
 // The climate file and the material list: --climate-dir, else the current directory.
@@ -270,7 +271,7 @@ int Sweep(const Options& o, const std::string& program) {
     so.Edition = o.Edition;
     so.Jobs = o.Jobs.value_or(0);
     so.Emit = o.Emit;
-    so.Program = program.find('/') == std::string::npos ? program : Absolute(program);
+    so.Program = program.find_first_of("/\\") == std::string::npos ? program : Absolute(program);
     so.Progress = !o.Quiet && IsTerminal(stderr) ? stderr : nullptr;
     so.Notice = [](const std::string& text) {
         std::fprintf(stderr, "keltra-batch: %s\n", Shown(text).c_str());
@@ -340,7 +341,7 @@ int Convert(const Options& o) {
     CollectingPrompts prompts;
     SetDefaults(in.Input, in.State, in.Rules);
     std::error_code ec;
-    const ReadResult read = fs::is_regular_file(o.Files[0], ec)
+    const ReadResult read = fs::is_regular_file(NativePath(o.Files[0]), ec)
                                 ? ReadInputDataFile(in.Input, in.State, in.Rules, o.Files[0], prompts)
                                 : ReadResult::NotOpened;
     if (read != ReadResult::Read) {
