@@ -46,3 +46,6 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/batch/SweepPlanTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/batch/SweepTest.cpp
 )
+if(WIN32)
+    list(APPEND CORE_TEST_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/core/platform/WindowsFilesTest.cpp)
+endif()
