@@ -9,8 +9,10 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bin="$root/${1:-build-windows}/bin"
-wine=/usr/lib/wine/wine64
+# Debian's wine64 package keeps its programs in /usr/lib/wine.
+wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" LC_ALL=C.UTF-8
 WINEPREFIX=$(mktemp -d /tmp/keltra-wine.XXXXXX)
 work=$(mktemp -d /tmp/keltra-windows.XXXXXX)
@@ -21,7 +23,7 @@ fail() {
     failures=$((failures + 1))
 }
 finish() {
-    wineserver -k 2> /dev/null
+    "$wineserver" -k 2> /dev/null
     rm -rf "$WINEPREFIX" "$work"
 }
 trap finish EXIT
@@ -31,7 +33,7 @@ winpath() { local p="Z:$1"; echo "${p//\//\\}"; }
 start=$SECONDS
 
 echo "== Wine's first start"
-wineserver -p 2> /dev/null # one server for every run below, ended in finish
+"$wineserver" -p 2> /dev/null # one server for every run below, ended in finish
 "$wine" cmd /c exit 0 > /dev/null 2>&1 || true
 echo "$((SECONDS - start)) s"
 
