@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the Windows build (scripts/windows.sh) under Wine: the core tests, every end-to-end case
 # of tests/data/cases with its six result files compared byte for byte with the reviewed
-# references, and the tools on what differs on Windows: drive letters and backslashes, names in
-# the ANSI code page, the read-only attribute and Ctrl-C. Headless; Wine's prefix is a fresh
-# temporary folder, removed afterwards.
+# references, keltra-climate.exe's conversion of the shipped weather file, and the tools on what
+# differs on Windows: drive letters and backslashes, names in the ANSI code page, the read-only
+# attribute and Ctrl-C. Headless; Wine's prefix is a fresh temporary folder, removed afterwards.
 #   bash scripts/check-windows.sh [BUILD-FOLDER]
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -59,6 +59,16 @@ for case in "$root"/tests/data/cases/*/; do
     done
     echo "ok   $name"
 done
+
+echo "== keltra-climate.exe: CANADA.CLI from its weather file, byte for byte the shipped one"
+epw="$root/data/weather/CAN_ON_Ottawa-Macdonald-Cartier.Intl.AP.716280_CWEC2016.epw"
+if "$wine" "$bin/keltra-climate.exe" from-epw "$(winpath "$epw")" -o "$(winpath "$work/CANADA.CLI")" \
+    --azimuth 180 --tilt 90 --indoor en15026-normal --pressure 0 2> "$work/err.txt" &&
+    cmp -s "$work/CANADA.CLI" "$root/data/CANADA.CLI"; then
+    echo "ok   CANADA.CLI"
+else
+    fail "CANADA.CLI differs from a fresh conversion: $(cat "$work/err.txt")"
+fi
 
 echo "== names in the ANSI code page (1252): a folder and a data file with a-umlaut and the euro sign"
 days="$root/tests/data/cases/default-days"

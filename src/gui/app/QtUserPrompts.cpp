@@ -1,6 +1,7 @@
 #include "gui/app/QtUserPrompts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -81,8 +82,9 @@ std::optional<std::string> QtUserPrompts::ChooseFile(const FileDialogOptions& op
         dialog.setDefaultSuffix(QString::fromStdString(options.DefaultExtension));
     if (!options.OverwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDirectory(options.Directory.empty() ? QDir::current()
-                                                  : QDir(QString::fromStdString(options.Directory)));
-    dialog.selectFile(QString::fromStdString(options.FileName));
+                                                  : QDir(QFile::decodeName(options.Directory.c_str())));
+    dialog.selectFile(QFile::decodeName(options.FileName.c_str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
+    // The core's file names are in the system's 8-bit encoding (the ANSI code page on Windows).
+    return QFile::encodeName(QDir::toNativeSeparators(dialog.selectedFiles().constFirst())).toStdString();
 }
