@@ -196,3 +196,17 @@ TEST(WindowsFiles, CtrlCIsAStopRequest) {
     EXPECT_EQ(CaughtStopSignal(), 2);
     EXPECT_EQ(StopSignalExitStatus(CaughtStopSignal()), 130);
 }
+
+TEST(WindowsFiles, OnlyAConsoleIsATerminal) {
+    // The C library's _isatty takes every character device for a terminal, NUL among them: the
+    // progress bar would be drawn into it.
+    std::FILE* nul = std::fopen("NUL", "wb");
+    ASSERT_NE(nul, nullptr);
+    EXPECT_FALSE(IsTerminal(nul));
+    std::fclose(nul);
+    TempDir dir;
+    std::FILE* file = std::fopen(dir.Write("F.TXT", "").c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(IsTerminal(file));
+    std::fclose(file);
+}
