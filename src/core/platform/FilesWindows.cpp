@@ -1,6 +1,6 @@
 #include "core/platform/Files.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
