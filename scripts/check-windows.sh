@@ -8,7 +8,9 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-bin="$root/${1:-build-windows}/bin"
+build="${1:-build-windows}"
+[[ "$build" = /* ]] || build="$root/$build"
+bin="$build/bin"
 # Debian's wine64 package keeps its programs in /usr/lib/wine.
 wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
