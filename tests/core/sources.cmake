@@ -1,5 +1,6 @@
 # core_tests sources, one folder per core layer (mirroring src/core).
 list(APPEND CORE_TEST_SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/platform/FolderLockTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/text/NumberTextTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/text/TokenReaderTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/text/PrintableTextTest.cpp
@@ -51,3 +52,6 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/batch/SweepPlanTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/batch/SweepTest.cpp
 )
+if(WIN32)
+    list(APPEND CORE_TEST_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/core/platform/WindowsFilesTest.cpp)
+endif()

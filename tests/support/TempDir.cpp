@@ -1,21 +1,26 @@
 #include "support/TempDir.h"
 
-#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <unistd.h>
 
 TempDir::TempDir() {
-    static std::atomic<int> serial{0};
+    // A name nobody holds yet: create_directory says whether it made the folder itself.
     std::random_device rd;
-    m_path = std::filesystem::temp_directory_path() / ("keltra-test-" + std::to_string(::getpid()) + "-" +
-                                                       std::to_string(serial++) + "-" + std::to_string(rd()));
-    std::filesystem::create_directories(m_path);
+    const auto base = std::filesystem::temp_directory_path();
+    do {
+        m_path = base / ("keltra-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+    } while (!std::filesystem::create_directory(m_path));
 }
 
 TempDir::~TempDir() {
     std::error_code ec;
+    if (std::filesystem::remove_all(m_path, ec) != static_cast<std::uintmax_t>(-1) && !ec) return;
+    // Windows removes no read-only file: give every entry its write permission back first.
+    for (auto it = std::filesystem::recursive_directory_iterator(m_path, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(m_path, ec);
 }
 

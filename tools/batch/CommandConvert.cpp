@@ -8,6 +8,7 @@
 #include "Console.h"
 #include "core/model/DataFile.h"
 #include "core/model/Defaults.h"
+#include "core/platform/Files.h"
 #include "core/session/FileNames.h"
 #include "core/session/SafeSave.h"
 
@@ -39,7 +40,7 @@ int ConvertCommand(const Options& o) {
     CollectingPrompts prompts;
     SetDefaults(in.Input, in.State, in.Rules);
     std::error_code ec;
-    const ReadResult read = fs::is_regular_file(o.Files[0], ec)
+    const ReadResult read = fs::is_regular_file(NativePath(o.Files[0]), ec)
                                 ? ReadInputDataFile(in.Input, in.State, in.Rules, o.Files[0], prompts)
                                 : ReadResult::NotOpened;
     if (read != ReadResult::Read) {

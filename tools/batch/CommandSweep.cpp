@@ -18,7 +18,7 @@ int SweepCommand(const Options& o, const std::string& program) {
     so.Solver = o.Solver;
     so.Jobs = o.Jobs.value_or(0);
     so.Emit = o.Emit;
-    so.Program = program.find('/') == std::string::npos ? program : Absolute(program);
+    so.Program = program.find_first_of("/\\") == std::string::npos ? program : Absolute(program);
     so.Progress = !o.Quiet && IsTerminal(stderr) ? stderr : nullptr;
     so.Notice = [](const std::string& text) {
         std::fprintf(stderr, "keltra-batch: %s\n", Shown(text).c_str());

@@ -7,6 +7,7 @@
 #include "BatchHelp.h"
 #include "classic/core/OstrumRules.h"
 #include "core/model/Defaults.h"
+#include "core/platform/Files.h"
 #include "core/platform/StopSignals.h"
 #include "core/text/PrintableText.h"
 
@@ -49,15 +50,15 @@ EditionRules RulesOf(const std::string& edition) {
 
 std::string AbsoluteFolder(const std::string& dir) {
     std::error_code ec;
-    std::string path = fs::absolute(dir, ec).lexically_normal().string();
-    if (path.empty() || path.back() != '/') path += '/';
+    std::string path = PathText(fs::absolute(NativePath(dir), ec).lexically_normal());
+    if (path.empty() || (path.back() != '/' && path.back() != '\\')) path += '/';
     return path;
 }
 
 std::string Absolute(const std::string& path) {
     std::error_code ec;
-    const fs::path p = fs::absolute(path, ec);
-    return ec ? path : p.lexically_normal().string();
+    const fs::path p = fs::absolute(NativePath(path), ec);
+    return ec ? path : PathText(p.lexically_normal());
 }
 
 int ExitStatusOf(RunOutcome outcome) {

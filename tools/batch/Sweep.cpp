@@ -15,6 +15,7 @@
 #include "core/app/CaseRun.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
+#include "core/platform/Files.h"
 #include "core/platform/FolderLock.h"
 #include "core/session/SafeSave.h"
 #include "core/text/LineReader.h"
@@ -71,7 +72,7 @@ public:
 
 std::string Folder(const std::string& path) {
     std::string p = path;
-    if (p.empty() || p.back() != '/') p += '/';
+    if (p.empty() || (p.back() != '/' && p.back() != '\\')) p += '/';
     return p;
 }
 
@@ -134,10 +135,10 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
     table.reset();
     if (!plan) return report;
 
-    const std::string dir = Folder(fs::absolute(o.OutDir).lexically_normal().string());
+    const std::string dir = Folder(PathText(fs::absolute(NativePath(o.OutDir)).lexically_normal()));
     std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir, ec)) return fail("the folder " + dir + " cannot be created", true);
+    fs::create_directories(NativePath(dir), ec);
+    if (!fs::is_directory(NativePath(dir), ec)) return fail("the folder " + dir + " cannot be created", true);
     // One sweep at a time in a folder: another one would mix its cases with these.
     FolderLock lock;
     std::string why;
@@ -152,8 +153,9 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
     for (PlannedCase& c : plan->Cases) {
         if (!c.Problem.empty()) continue;
         const std::string folder = dir + c.Name + "/";
-        fs::create_directory(dir + c.Name, ec);
-        const auto status = fs::symlink_status(dir + c.Name, ec); // the entry itself, not where it leads
+        fs::create_directory(NativePath(dir + c.Name), ec);
+        const auto status =
+            fs::symlink_status(NativePath(dir + c.Name), ec); // the entry itself, not where it leads
         if (!fs::is_directory(status) || fs::is_symlink(status)) {
             c.Problem = "the case folder " + folder + " is not a folder of its own inside " + dir;
             continue;

@@ -7,6 +7,7 @@
 
 #include "core/app/FileCommands.h"
 #include "core/model/Defaults.h"
+#include "core/platform/Files.h"
 #include "core/session/SafeSave.h"
 #include "core/text/CsvFields.h"
 #include "core/text/NumberText.h"
@@ -99,7 +100,7 @@ RunOutcome RunOpenedFiles(Session& s, OutputFiles& files, UserPrompts& prompts, 
 
 bool OpenCase(Session& s, const std::string& path, UserPrompts& prompts) {
     std::error_code ec; // the open dialog offers existing files only
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (!std::filesystem::is_regular_file(NativePath(path), ec)) {
         prompts.Show(MsgKind::Warning, "The data file " + path + " could not be opened.", MsgButtons::Ok);
         return false;
     }
@@ -149,7 +150,7 @@ CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const C
     result.Solver = r.Solver;
     if (PrepareCase(s, r, prompts, views)) {
         std::error_code ec;
-        if (!r.OutputFolder.empty()) std::filesystem::create_directories(r.OutputFolder, ec);
+        if (!r.OutputFolder.empty()) std::filesystem::create_directories(NativePath(r.OutputFolder), ec);
         OutputFiles files;
         files.Assign(r.OutputFolder, s.Input.OutputName, r.ProfilesFile);
         const std::string before = prompts.Last;

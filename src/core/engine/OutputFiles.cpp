@@ -9,6 +9,7 @@
 #include "core/engine/Mesh.h"
 #include "core/engine/Moisture.h"
 #include "core/engine/ProfileCsv.h"
+#include "core/platform/Files.h"
 #include "core/text/NumberText.h"
 
 const char* OutputExtension(OutputKind kind) {
@@ -40,7 +41,7 @@ std::optional<OutputFiles::OpenFailure> OutputFiles::OpenAll(bool fresh) {
             m_streams[j].Close();
             // Only what this call created goes again; files of earlier runs stay as they were.
             std::error_code ec;
-            if (m_streams[j].Created()) std::filesystem::remove(m_paths[j], ec);
+            if (m_streams[j].Created()) std::filesystem::remove(NativePath(m_paths[j]), ec);
         }
         return OpenFailure{m_paths[i], reason};
     }

@@ -2,6 +2,7 @@
 // A lock held on a file while one process works in a folder: a second process asking for the
 // same lock is refused at once. The system releases it when the process ends, however it ends,
 // so a crash leaves no stale lock behind; the lock file itself stays.
+#include <cstdint>
 #include <string>
 
 class FolderLock {
@@ -16,5 +17,5 @@ public:
     bool Take(const std::string& path, std::string& reason);
 
 private:
-    int m_fd = -1;
+    std::intptr_t m_handle = -1; // a file descriptor, or a HANDLE on Windows; -1 for none
 };

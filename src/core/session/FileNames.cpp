@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/platform/Files.h"
 #include "core/text/PrintableText.h"
 
 namespace {
@@ -19,6 +20,10 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 bool IsFile(const std::filesystem::path& p) {
     std::error_code ec;
     return std::filesystem::is_regular_file(p, ec);
+}
+
+bool IsFile(const std::string& path) {
+    return IsFile(NativePath(path));
 }
 } // namespace
 
@@ -49,11 +54,10 @@ std::optional<std::string> FindFile(const std::string& folder, const std::string
     // Several spellings may exist: take the first in byte order so the choice is repeatable.
     std::optional<std::string> best;
     std::error_code ec;
-    const std::filesystem::path dir =
-        folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
+    const std::filesystem::path dir = NativePath(folder.empty() ? std::string(".") : folder);
     for (auto it = std::filesystem::directory_iterator(dir, ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
+        const std::string entry = PathText(it->path().filename());
         if (!SameIgnoringCase(entry, name) || !IsFile(it->path())) continue;
         if (!best || entry < *best) best = entry;
     }
@@ -62,7 +66,7 @@ std::optional<std::string> FindFile(const std::string& folder, const std::string
 }
 
 std::string PathInFolder(const std::string& folder, const std::string& path) {
-    if (path.empty() || std::filesystem::path(path).is_absolute()) return path;
+    if (path.empty() || NativePath(path).is_absolute()) return path;
     return folder + path;
 }
 
@@ -72,21 +76,20 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec) && !ec;
+    return SameExistingFile(a, b);
 }
 
 bool SameTarget(const std::string& a, const std::string& b) {
     if (SameFile(a, b)) return true;
     std::error_code ea, eb;
-    const auto pa = std::filesystem::weakly_canonical(std::filesystem::absolute(a, ea), ea);
-    const auto pb = std::filesystem::weakly_canonical(std::filesystem::absolute(b, eb), eb);
-    return !ea && !eb && pa == pb;
+    const auto pa = std::filesystem::weakly_canonical(std::filesystem::absolute(NativePath(a), ea), ea);
+    const auto pb = std::filesystem::weakly_canonical(std::filesystem::absolute(NativePath(b), eb), eb);
+    return !ea && !eb && SameSpelledPath(pa, pb);
 }
 
 std::string WorkingDirectoryPath() {
     std::error_code ec;
-    std::string dir = std::filesystem::current_path(ec).string();
+    std::string dir = PathText(std::filesystem::current_path(ec));
     if (ec || dir.empty()) return {};
     if (dir.back() != '/' && dir.back() != '\\') dir.push_back('/');
     return dir;

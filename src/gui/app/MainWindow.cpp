@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
@@ -136,7 +137,7 @@ void MainWindow::FormCreate() {
     // classic edition has none: it opens the climate file by its bare name in the working folder.
     // A folder deleted while the program starts in it leaves the home folder to work in.
     std::string dir = WorkingDirectoryPath();
-    if (dir.empty()) dir = QDir::homePath().toStdString() + "/";
+    if (dir.empty()) dir = QFile::encodeName(QDir::homePath()).toStdString() + "/";
     if (m_s.Rules.ClimateInProgramDirectory) m_s.State.ProgramDirectory = dir;
     m_s.State.InputFolder = m_s.State.OutputFolder = dir; // until a file dialog chooses another folder
     // A point as decimal separator for every number shown or typed, whatever the locale.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -105,17 +106,19 @@ std::optional<std::string> QtUserPrompts::ChooseFile(const FileDialogOptions& op
     }
     if (!options.OverwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDirectory(options.Directory.empty() ? QDir::current()
-                                                  : QDir(QString::fromStdString(options.Directory)));
-    dialog.selectFile(QString::fromStdString(options.FileName));
+                                                  : QDir(QFile::decodeName(options.Directory.c_str())));
+    dialog.selectFile(QFile::decodeName(options.FileName.c_str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    std::string chosen = QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
+    // The core's file names are in the system's 8-bit encoding (the ANSI code page on Windows).
+    std::string chosen =
+        QFile::encodeName(QDir::toNativeSeparators(dialog.selectedFiles().constFirst())).toStdString();
     if (options.ExtensionFollowsFilter) {
         const std::string named = NameForChosenFilter(chosen, options.Filters,
                                                       int(filters.indexOf(dialog.selectedNameFilter())) + 1);
         // The dialog asked about the name as typed; the name with the filter's extension is new.
         std::error_code ec;
         if (named != chosen && options.OverwritePrompt && std::filesystem::exists(named, ec) &&
-            Show(MsgKind::Confirmation, named + " already exists.\nDo you want to replace it?",
+            Show(MsgKind::Confirmation, named + " already exists. Do you want to replace it?",
                  MsgButtons::YesNo) != Answer::Yes)
             return std::nullopt;
         chosen = named;

@@ -6,8 +6,10 @@
 #include <string>
 #include <thread>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include "classic/core/OstrumRules.h"
 #include "core/app/CaseRun.h"
@@ -56,6 +58,7 @@ struct FolderCase {
     ScriptedPrompts prompts;
 };
 
+#ifndef _WIN32
 // A file size limit stands in for a full disk: writes beyond it fail with "File too large".
 class FileSizeLimit {
 public:
@@ -75,6 +78,7 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int);
 };
+#endif
 
 } // namespace
 
@@ -174,10 +178,14 @@ TEST(CaseRun, TargetsThatAreNoFilesOrWriteProtectedAreRefusedAtOnce) {
         void (*make)(const std::string& path);
         const char* reason;
     } rows[] = {
+#ifdef _WIN32 // no FIFOs; a reserved name such as NUL is a device in every folder
+        {"a device", [](const std::string&) {}, "it is not a regular file"},
+#else
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); },
          "it is not a regular file"},
         {"a device", [](const std::string& p) { fs::create_symlink("/dev/full", p); },
          "it is not a regular file"},
+#endif
         {"a folder", [](const std::string& p) { fs::create_directory(p); }, "it is a folder, not a file"},
         {"write-protected",
          [](const std::string& p) {
@@ -191,7 +199,13 @@ TEST(CaseRun, TargetsThatAreNoFilesOrWriteProtectedAreRefusedAtOnce) {
             SCOPED_TRACE(std::string(row.name) + (profiles ? " as the profile file" : " as DAYS.RH"));
             FolderCase c("default-days", KeltraRules());
             c.dir.Write("DAYS.MOI", "earlier results");
+#ifdef _WIN32
+            const bool device = std::string(row.name) == "a device";
+            const std::string target = c.dir.File(device ? "NUL" : profiles ? "p.csv" : "DAYS.RH");
+            if (device && !profiles) continue; // the device cannot take the name DAYS.RH
+#else
             const std::string target = c.dir.File(profiles ? "p.csv" : "DAYS.RH");
+#endif
             row.make(target);
             if (profiles) c.request.ProfilesFile = target;
             const CaseResult r = c.Run();
@@ -209,6 +223,9 @@ TEST(CaseRun, TargetsThatAreNoFilesOrWriteProtectedAreRefusedAtOnce) {
 // the reason, whether it shows while the run writes or only when the files are closed; the
 // result row says so too.
 TEST(CaseRun, AFileThatCannotBeWrittenStopsTheRun) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a file size limit (RLIMIT_FSIZE) stands in for a full disk only on POSIX systems";
+#else
     for (const bool profiles : {false, true}) {
         SCOPED_TRACE(profiles ? "the profile file grows first" : "BND grows first");
         FolderCase c("default-days", KeltraRules());
@@ -231,6 +248,7 @@ TEST(CaseRun, AFileThatCannotBeWrittenStopsTheRun) {
         EXPECT_LT(c.s.State.SimulationTime, c.s.Input.Stoptime);
         EXPECT_NE(c.dir.Read("result.csv").find("stopped," + expected), std::string::npos);
     }
+#endif
 }
 
 // The result row goes out whatever the outcome; when it cannot, a run that completed is not

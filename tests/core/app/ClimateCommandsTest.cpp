@@ -123,7 +123,11 @@ TEST_F(ClimateCommandsTest, MissingOrFolderIsNotFound) {
 
 TEST_F(ClimateCommandsTest, FoundIgnoringCase) {
     dir.Write("canada.cli", Records(2, 2));
+#ifdef _WIN32 // names are case-insensitive here: the name asked for is found as it is spelled
+    EXPECT_EQ(ClimateFileToView(s, prompts), dir.File("CANADA.CLI"));
+#else
     EXPECT_EQ(ClimateFileToView(s, prompts), dir.File("canada.cli"));
+#endif
     EXPECT_TRUE(LoadClimateForView(s, prompts, status));
     EXPECT_EQ(s.Climate.Count, 2);
     EXPECT_TRUE(prompts.Messages.empty());

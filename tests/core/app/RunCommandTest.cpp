@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "core/app/RunCommand.h"
 #include "core/dialogs/MaterialList.h"
@@ -111,7 +113,11 @@ TEST(PrepareRun, OutputFilesThatAreInputFilesRefuseTheRun) {
     p.dir.Write(MaterialListFileName, "Brick 2 95 1 150 0.6 1.8\r\n");
     fs::create_directory(folder / "out");
     fs::create_hard_link(folder / "CASE.DAT", folder / "out" / "WALL.MOI");
+#ifdef _WIN32 // symbolic links on Windows need a privilege that programs seldom have
+    fs::create_hard_link(folder / "CANADA.CLI", folder / "out" / "WALL.TEM");
+#else
     fs::create_symlink(folder / "CANADA.CLI", folder / "out" / "WALL.TEM");
+#endif
     fs::create_hard_link(folder / MaterialListFileName, folder / "out" / "WALL.BND");
     p.s.Input.OutputName = "WALL";
     const std::string out = p.dir.File("out/../out/");
@@ -138,12 +144,16 @@ TEST(PrepareRun, OutputFilesThatAreInputFilesRefuseTheRun) {
 }
 
 TEST(PrepareRun, AClimateFileThatCannotBeReadIsReportedSo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a file is made unreadable by its security settings on Windows, not by chmod";
+#else
     Prepared p;
     if (::geteuid() == 0) GTEST_SKIP() << "the administrator reads every file";
     ::chmod(p.dir.File("CANADA.CLI").c_str(), 0);
     EXPECT_FALSE(PrepareRun(p.s, p.prompts));
     EXPECT_EQ(p.prompts.Texts(), std::vector<std::string>{"Climate file " + p.dir.File("CANADA.CLI") +
                                                           " cannot be read (Permission denied)."});
+#endif
 }
 
 TEST(ResetCalculation, AnsweredNoAndYes) {

@@ -105,8 +105,13 @@ TEST(ClimateFile, ShorterFileLeavesLaterEntriesUnread) {
 TEST(ClimateFile, LoadFromTheProgramDirectory) {
     SessionCase k;
     k.Write("canada.cli", HourlyFile(3, 3));
+#ifdef _WIN32 // names are case-insensitive here: the name asked for is found as it is spelled
+    EXPECT_EQ(ClimateFilePath(LocateClimateFile(k.s.Rules, k.s.State, k.s.Input.ClimateFileName)),
+              k.s.State.ProgramDirectory + "CANADA.CLI");
+#else
     EXPECT_EQ(ClimateFilePath(LocateClimateFile(k.s.Rules, k.s.State, k.s.Input.ClimateFileName)),
               k.s.State.ProgramDirectory + "canada.cli");
+#endif
     LoadClimateFile(LocateClimateFile(k.s.Rules, k.s.State, k.s.Input.ClimateFileName), k.s.Climate,
                     k.s.State, k.prompts);
     EXPECT_EQ(k.s.Climate.Count, 3);

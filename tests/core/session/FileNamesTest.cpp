@@ -38,10 +38,12 @@ TEST(FileNames, SameFileByIdentityNotBySpelling) {
     dir.Write("B.DAT", "a");
     std::filesystem::create_directory(dir.Path() / "sub");
     std::filesystem::create_hard_link(a, dir.Path() / "HARD.MOI");
-    std::filesystem::create_symlink(a, dir.Path() / "LINK.MOI");
     EXPECT_TRUE(SameFile(a, dir.File("sub/../A.DAT")));
     EXPECT_TRUE(SameFile(a, dir.File("HARD.MOI")));
+#ifndef _WIN32 // symbolic links on Windows need a privilege that programs seldom have
+    std::filesystem::create_symlink(a, dir.Path() / "LINK.MOI");
     EXPECT_TRUE(SameFile(dir.File("LINK.MOI"), a));
+#endif
     EXPECT_FALSE(SameFile(a, dir.File("B.DAT"))); // same bytes, another file
     EXPECT_FALSE(SameFile(a, dir.File("MISSING.MOI")));
     EXPECT_FALSE(SameFile(dir.File("MISSING.MOI"), dir.File("MISSING.MOI")));
@@ -51,6 +53,12 @@ TEST(FileNames, FindFileExactThenIgnoringCase) {
     TempDir dir;
     const std::string folder = dir.Path().string() + "/";
     dir.Write("canada.cli", "0\r\n");
+#ifdef _WIN32
+    // Names are case-insensitive here: the name asked for is found as it is spelled.
+    EXPECT_EQ(FindFile(folder, "CANADA.CLI"), folder + "CANADA.CLI");
+    EXPECT_EQ(FindFile(folder, "missing.cli"), std::nullopt);
+    GTEST_SKIP() << "one folder cannot hold names that differ only in case on Windows";
+#endif
     dir.Write("Other.CLI", "0\r\n");
     dir.Write("other.cli", "0\r\n");
     std::filesystem::create_directory(dir.Path() / "FOLDER.CLI");
@@ -73,7 +81,11 @@ TEST(FileNames, ProgramDirectoryFromTheWorkingDirectory) {
     const std::string atRoot = WorkingDirectoryPath();
     std::filesystem::current_path(start);
     EXPECT_EQ(inFolder, std::filesystem::canonical(dir.Path()).string() + "/");
+#ifdef _WIN32
+    EXPECT_EQ(atRoot.substr(1), ":\\"); // a drive's root keeps its single backslash
+#else
     EXPECT_EQ(atRoot, "/"); // the root keeps its single slash
+#endif
 }
 
 TEST(FileNames, SavedNameFollowsTheChosenFilterUnlessTheTypedExtensionNamesAFormat) {

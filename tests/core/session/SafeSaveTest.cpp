@@ -6,8 +6,10 @@
 #include <thread>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "core/session/SafeSave.h"
 #include "support/TempDir.h"
@@ -56,6 +58,9 @@ TEST(SafeSave, WriteProtectedFilesAreRefused) {
 }
 
 TEST(SafeSave, TheNewFileKeepsThePermissionBits) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have attributes, not permission bits (WindowsFilesTest)";
+#else
     TempDir dir;
     for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0755)}) {
         SCOPED_TRACE(mode);
@@ -64,9 +69,13 @@ TEST(SafeSave, TheNewFileKeepsThePermissionBits) {
         ASSERT_TRUE(SaveFileSafely(path, "new").Saved);
         EXPECT_EQ(Mode(path), mode);
     }
+#endif
 }
 
 TEST(SafeSave, SymbolicLinksAreFollowedAndStayLinks) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links on Windows need a privilege that programs seldom have";
+#else
     TempDir dir;
     fs::create_directory(dir.Path() / "real");
     const std::string target = dir.Write("real/CASE.DAT", "old");
@@ -85,9 +94,23 @@ TEST(SafeSave, SymbolicLinksAreFollowedAndStayLinks) {
     fs::create_symlink("real/LATER.DAT", dir.Path() / "DANGLING.DAT");
     ASSERT_TRUE(SaveFileSafely(dir.File("DANGLING.DAT"), "later").Saved);
     EXPECT_EQ(dir.Read("real/LATER.DAT"), "later");
+#endif
 }
 
 TEST(SafeSave, WhatIsNotARegularFileIsNeverReplaced) {
+#ifdef _WIN32
+    // No FIFOs or links here; NUL is a device in every folder.
+    TempDir dir;
+    fs::create_directory(dir.Path() / "FOLDER.DAT");
+    for (const char* name : {"FOLDER.DAT", "NUL"}) {
+        SCOPED_TRACE(name);
+        const SaveResult saved = SaveFileSafely(dir.File(name), "new");
+        EXPECT_FALSE(saved.Saved);
+        EXPECT_EQ(saved.Reason,
+                  name == std::string("NUL") ? "it is not a regular file" : "it is a folder, not a file");
+    }
+    EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"FOLDER.DAT"});
+#else
     TempDir dir;
     fs::create_directory(dir.Path() / "FOLDER.DAT");
     ASSERT_EQ(::mkfifo(dir.File("PIPE.DAT").c_str(), 0600), 0);
@@ -109,11 +132,13 @@ TEST(SafeSave, WhatIsNotARegularFileIsNeverReplaced) {
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir.Path() / "FOLDER.DAT")));
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir.Path() / "PIPE.DAT")));
     EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"FOLDER.DAT", "PIPE.DAT", "TOFOLDER.DAT"}));
+#endif
 }
 
 TEST(SafeSave, AFailedWriteLeavesTheOldFileAndNoTemporary) {
-    // A file size limit makes the write itself fail, whoever runs the test.
     TempDir dir;
+#ifndef _WIN32 // a file size limit (RLIMIT_FSIZE) exists on POSIX systems only
+    // A file size limit makes the write itself fail, whoever runs the test.
     const std::string path = dir.Write("CASE.DAT", "old");
     rlimit before{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
@@ -128,6 +153,7 @@ TEST(SafeSave, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(saved.Reason, "File too large");
     EXPECT_EQ(dir.Read("CASE.DAT"), "old");
     EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"CASE.DAT"});
+#endif
 
     const SaveResult noFolder = SaveFileSafely(dir.File("no-such-folder/CASE.DAT"), "new");
     EXPECT_FALSE(noFolder.Saved);

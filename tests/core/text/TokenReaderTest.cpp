@@ -3,7 +3,9 @@
 #include "core/text/TokenReader.h"
 #include "support/TempDir.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 TEST(TokenReader, NumbersSkipLineEndsAndRowsSkipTheirRest) {
     TokenReader r("1.5 2\r\n  3\tjunk more\r\n-4e1\n5\r6");
@@ -83,20 +85,29 @@ TEST(TokenReader, LongLinesCostOnlyTheirLimit) {
     EXPECT_TRUE(r.AtEnd());
 }
 
+#ifndef _WIN32
+static std::string MakeFifo(const std::string& path) {
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    return path;
+}
+#endif
+
 TEST(TokenReader, OnlyRegularFilesAreRead) {
     // A folder reads nothing, a device never ends and a FIFO blocks: all three are refused with
     // the reason, at once.
     TempDir dir;
-    const std::string fifo = dir.File("pipe");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const struct {
         const char* name;
         std::string path;
         const char* reason;
     } rows[] = {
         {"folder", dir.Path().string(), "it is a folder, not a file"},
+#ifdef _WIN32 // Windows has no FIFOs in folders; its devices answer to reserved names in every folder
+        {"device", dir.File("NUL"), "it is not a regular file"},
+#else
         {"device", "/dev/zero", "it is not a regular file"},
-        {"fifo", fifo, "it is not a regular file"},
+        {"fifo", MakeFifo(dir.File("pipe")), "it is not a regular file"},
+#endif
         {"missing", dir.File("missing.txt"), "No such file or directory"},
     };
     for (const auto& row : rows) {

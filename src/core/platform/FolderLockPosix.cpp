@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 FolderLock::~FolderLock() {
-    if (m_fd >= 0) ::close(m_fd);
+    if (m_handle >= 0) ::close(static_cast<int>(m_handle));
 }
 
 bool FolderLock::Take(const std::string& path, std::string& reason) {
@@ -29,6 +29,6 @@ bool FolderLock::Take(const std::string& path, std::string& reason) {
         ::close(fd);
         return false;
     }
-    m_fd = fd;
+    m_handle = fd;
     return true;
 }
