@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ double ExactSlab(double x, double t) {
     double sum = 0;
     for (int n = 0; n < 200; ++n) {
         // The root of z tan z = Bi in (n pi, n pi + pi / 2), by bisection.
-        double lo = n * M_PI, hi = n * M_PI + M_PI / 2 - 1e-12;
+        double lo = n * std::numbers::pi, hi = n * std::numbers::pi + std::numbers::pi / 2 - 1e-12;
         for (int i = 0; i < 200; ++i) {
             const double mid = (lo + hi) / 2;
             (mid * std::tan(mid) < biot ? lo : hi) = mid;

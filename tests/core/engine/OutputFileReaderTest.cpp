@@ -6,7 +6,9 @@
 #include "core/engine/OutputFileReader.h"
 #include "support/TempDir.h"
 
-#include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/stat.h> // mkfifo
+#endif
 
 namespace {
 
@@ -142,6 +144,7 @@ TEST(OutputFileReader, AMissingFileIsNamed) {
     EXPECT_EQ(t.Problems.front(), "/nonexistent/NONE.MOI cannot be opened (No such file or directory).");
 }
 
+#ifndef _WIN32 // FIFOs are a POSIX file type
 // The results chart's files: a FIFO or a device in place of a result file is refused at once.
 TEST(OutputFileReader, OnlyARegularFileIsRead) {
     TempDir dir;
@@ -153,6 +156,7 @@ TEST(OutputFileReader, OnlyARegularFileIsRead) {
                   std::vector<std::string>{path + " cannot be opened (it is not a regular file)."});
     }
 }
+#endif
 
 // A file of more print-outs than a table holds keeps every second, fourth, ... print-out from
 // the first, and says so; the values stay those of their print numbers.

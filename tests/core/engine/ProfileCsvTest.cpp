@@ -13,7 +13,9 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
-#include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/stat.h> // mkfifo
+#endif
 
 namespace {
 
@@ -171,6 +173,7 @@ TEST(ProfileCsv, BadRowsAreSkippedAndNamed) {
     }
 }
 
+#ifndef _WIN32 // FIFOs are a POSIX file type
 // A FIFO, a device or a folder is refused at once, naming it and why.
 TEST(ProfileCsv, OnlyARegularFileIsRead) {
     TempDir dir;
@@ -182,5 +185,6 @@ TEST(ProfileCsv, OnlyARegularFileIsRead) {
                   std::vector<std::string>{path + " cannot be opened (it is not a regular file)."});
     }
 }
+#endif
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "core/text/LineReader.h"
 #include "support/TempDir.h"
 
-#include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/stat.h> // mkfifo
+#endif
 
 namespace {
 
@@ -71,6 +73,7 @@ TEST(LineReader, ALineOverTheLimitStopsReadingWithItsLine) {
     EXPECT_NE(file->Problem().find("ZEROS line 1: a line longer than 1048576 characters"), std::string::npos);
 }
 
+#ifndef _WIN32 // FIFOs are a POSIX file type
 TEST(LineReader, OnlyRegularFilesAreOpenedAndAFifoAtOnce) {
     TempDir dir;
     ASSERT_EQ(::mkfifo(dir.File("PIPE").c_str(), 0600), 0);
@@ -91,5 +94,6 @@ TEST(LineReader, OnlyRegularFilesAreOpenedAndAFifoAtOnce) {
     EXPECT_EQ(CannotOpenMessage("A\x07\n", "it is not a regular file"),
               "A\\x07\\x0A cannot be opened (it is not a regular file).");
 }
+#endif
 
 } // namespace

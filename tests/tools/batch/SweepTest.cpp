@@ -8,7 +8,9 @@
 #include "core/model/Defaults.h"
 #include "support/TempDir.h"
 
-#include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/stat.h> // mkfifo
+#endif
 
 namespace {
 
@@ -120,6 +122,7 @@ TEST(Sweep, SummarizeReadsOnlyCaseFoldersInsideItsFolder) {
     }
 }
 
+#ifndef _WIN32 // FIFOs are a POSIX file type
 // A FIFO in place of the parameter table, of sweep.csv or of a case's result.csv is refused at
 // once instead of waiting for a writer.
 TEST(Sweep, FifosAreRefusedAtOnce) {
@@ -148,5 +151,6 @@ TEST(Sweep, FifosAreRefusedAtOnce) {
     EXPECT_EQ(SummarizeSweep(dir.File("out")).Error,
               dir.File("out/") + "sweep.csv cannot be read (it is not a regular file)");
 }
+#endif
 
 } // namespace
