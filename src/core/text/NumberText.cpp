@@ -67,6 +67,8 @@ std::optional<long long> DecimalMagnitude(std::string_view token) {
         auto res = std::from_chars(e.data(), e.data() + e.size(), exponent);
         if (res.ec == std::errc::result_out_of_range)
             exponent = (!e.empty() && e.front() == '-') ? -100000 : 100000;
+        // Beyond this the magnitude is far outside any double, and the sum below cannot overflow.
+        exponent = std::clamp(exponent, -100000LL, 100000LL);
     }
     const long long first = intDigits > 0 ? intDigits - 1 : -(leadingFractionZeros + 1);
     return first + exponent;

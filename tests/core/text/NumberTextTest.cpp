@@ -123,6 +123,9 @@ TEST(NumberText, ParseRealAcceptsDecimalNotationOnly) {
         {"-1e999", std::nullopt},
         {"1e-999", 0.0},
         {"0x10", std::nullopt},
+        // Exponents at the ends of 64 bits, once an overflow in the magnitude check.
+        {"11e9223372036854775807", std::nullopt},
+        {"0.001e-9223372036854775808", 0.0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.token);
