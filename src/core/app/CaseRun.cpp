@@ -129,15 +129,14 @@ OutcomeInfo DescribeOutcome(RunOutcome outcome) {
 }
 
 bool PrepareCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const CaseViews& views) {
+    s.State.InputFolder = r.InputFolder;
+    s.State.OutputFolder = r.OutputFolder;
     if (!r.DataFile.empty()) {
         // A case of its own: its inputs come from the input folder, nothing is shown meanwhile.
         s.State.ProgramDirectory = r.InputFolder;
-        s.State.InputFolder = r.InputFolder;
         if (!OpenCase(s, r.DataFile, prompts)) return false;
         s.State.ShowGraphics = false;
     }
-    s.State.InputFolder = r.InputFolder;
-    s.State.OutputFolder = r.OutputFolder;
     s.State.StopAtRH100 = r.StopAtRH100;
     s.State.Solver = r.Solver;
     return PrepareRun(s, prompts, views.ClimateStatus, FilesOf(r));
