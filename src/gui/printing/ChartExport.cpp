@@ -36,7 +36,13 @@ void Render(QChart* chart, QPainter& painter, const QRectF& target, const QSizeF
     };
     if (relayout) layOut(layoutSize);
     const QRectF source = chart->mapRectToScene(QRectF(QPointF(0, 0), chart->size()));
+    // The scene's items start from the painter's brush: a curve in a dashed or dotted style is
+    // drawn as an open path and would be filled with a brush left set by the caller (the print
+    // preview's white paper), hiding what lies between the curve and its chord.
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
     chart->scene()->render(&painter, target, source, Qt::IgnoreAspectRatio);
+    painter.restore();
     if (relayout) layOut(own);
 }
 

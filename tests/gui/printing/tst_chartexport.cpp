@@ -103,6 +103,7 @@ private slots:
     void failedSaveIsReportedAndLeavesNothingBehind();
     void emptyChartExportsItsAxes();
     void yearLongSeriesBecomeOnePolylineEach();
+    void callersBrushDoesNotFillDottedCurves();
     void previewPageGeometryAndDrag();
     void previewMarginEditsAndBluePanel();
     void printToPdfFollowsOrientation();
@@ -315,6 +316,48 @@ void TestChartExport::yearLongSeriesBecomeOnePolylineEach() {
     QVERIFY2(s.Errors.isEmpty(), qPrintable(s.Errors.join('\n')));
     QCOMPARE(s.MaxPolylinePoints, 8760);
     QVERIFY(emf.size() < 400 * 1024); // 4 bytes a point, not a record per segment
+}
+
+// The print preview draws its white paper and then the chart with the same painter. A curve in a
+// dotted style is drawn as an open path; had it taken the paper's brush, the area between the
+// curve and its chord would be filled white over the grid and the curves beneath it.
+void TestChartExport::callersBrushDoesNotFillDottedCurves() {
+    QChartView view(new QChart);
+    QChart* chart = view.chart();
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundVisible(false);
+    chart->legend()->hide();
+    auto* x = new QValueAxis;
+    auto* y = new QValueAxis;
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    auto* beneath = new QLineSeries;
+    beneath->setPen(QPen(Qt::red, 6));
+    beneath->append({QPointF(0, 3), QPointF(2, 3)});
+    auto* dotted = new QLineSeries;
+    dotted->setPen(QPen(Qt::blue, 1, Qt::DotLine));
+    dotted->append({QPointF(0, 0), QPointF(1, 10), QPointF(2, 0)});
+    for (QLineSeries* series : {beneath, dotted}) {
+        chart->addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    x->setRange(0, 2);
+    y->setRange(0, 10);
+    view.resize(400, 300);
+    view.show();
+    QCoreApplication::processEvents();
+
+    const QSizeF own = chart->size();
+    QImage sheet((own * 1.5).toSize(), QImage::Format_RGB32); // drawn larger, as on paper
+    sheet.fill(Qt::gray);
+    QPainter p(&sheet);
+    p.setBrush(Qt::white);
+    p.drawRect(10, 10, 20, 20); // the paper, as the preview draws it
+    ChartExport::Render(chart, p, QRectF(QPointF(0, 0), own * 1.5), own);
+    p.end();
+    const QPoint middle = (chart->mapToPosition(QPointF(1, 3), beneath) * 1.5).toPoint();
+    QCOMPARE(sheet.pixelColor(middle), QColor(Qt::red));
 }
 
 void TestChartExport::previewPageGeometryAndDrag() {
