@@ -21,6 +21,8 @@ struct Options {
     std::optional<int> Jobs;
     bool Emit = false;
     std::optional<std::string> Profiles;
+    std::optional<std::string> Materials; // the material list of layer<N>.Material
+    std::optional<std::string> Output;    // set: the data file written (default: the one read)
     // mould
     std::optional<std::string> Cell, X, Class, Decline;
 };

@@ -14,6 +14,7 @@ int SweepCommand(const Options& o, const std::string& program) {
     so.TableFile = Absolute(o.Files[1]);
     so.OutDir = AbsoluteFolder(*o.OutDir);
     so.ClimateFolder = InputFolderOf(o);
+    if (o.Materials) so.MaterialsFile = Absolute(*o.Materials);
     so.Edition = o.Edition;
     so.Solver = o.Solver;
     so.Jobs = o.Jobs.value_or(0);

@@ -13,6 +13,7 @@
 #include "CsvTable.h"
 #include "SweepPlan.h"
 #include "core/app/CaseRun.h"
+#include "core/dialogs/MaterialList.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/platform/Files.h"
@@ -126,12 +127,18 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
             error += ": " + t;
         return fail(error);
     }
-    const std::vector<CaseFile> inputs =
-        CaseInputs(templ, {{"the template", o.TemplateFile}, {"the parameter table", o.TableFile}});
+    std::vector<CaseFile> otherInputs = {{"the template", o.TemplateFile},
+                                         {"the parameter table", o.TableFile}};
+    const auto materials =
+        o.MaterialsFile.empty() ? LoadMaterialList(o.ClimateFolder) : ReadMaterialListFile(o.MaterialsFile);
+    if (!o.MaterialsFile.empty() && !materials)
+        return fail("the material list " + o.MaterialsFile + " cannot be read");
+    if (!o.MaterialsFile.empty()) otherInputs.push_back({"the material list", o.MaterialsFile});
+    const std::vector<CaseFile> inputs = CaseInputs(templ, otherInputs);
     std::string reason;
     auto table = LineReader::Open(o.TableFile, reason);
     if (!table) return fail("the parameter table " + o.TableFile + " cannot be read (" + reason + ")");
-    auto plan = PlanSweep(templ.Input, rules, *table, report.Error);
+    auto plan = PlanSweep(templ.Input, rules, *table, report.Error, materials ? &*materials : nullptr);
     table.reset();
     if (!plan) return report;
 
@@ -164,7 +171,8 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
             if (IsOneOf(file, inputs)) c.Problem = "the case file " + file + " is an input of the sweep";
         if (!c.Problem.empty()) continue;
         SaveResult saved =
-            WriteInputDataFile(CaseInput(templ.Input, rules, *plan, c), rules, folder + c.Name + ".DAT");
+            WriteInputDataFile(CaseInput(templ.Input, rules, *plan, c, materials ? &*materials : nullptr),
+                               rules, folder + c.Name + ".DAT");
         if (saved.Saved) saved = SaveFileSafely(folder + ResultFile, NotRunRow);
         if (!saved.Saved) c.Problem = "a file in " + folder + " cannot be written: " + saved.Reason;
     }
@@ -191,13 +199,18 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
         r.OutputFolder = dir + c.Name + "/";
         r.RecordFile = r.OutputFolder + ResultFile;
         r.Solver = o.Solver;
-        r.OtherInputs = {{"the template", o.TemplateFile}, {"the parameter table", o.TableFile}};
+        r.OtherInputs = otherInputs;
+        r.WarnImplausible = true;
+        r.Warnings = c.Warnings;
         return r;
     };
 
     if (o.Emit) {
         std::string lines;
         for (const PlannedCase* c : runnable) {
+            // The emitted run sees the data file only: what the table alone shows is told now.
+            for (const std::string& w : c->Warnings)
+                if (o.Notice) o.Notice(c->Name + ": " + w);
             const CaseRequest r = requestOf(*c);
             lines += ShellWord(o.Program) + " run " + ShellWord(r.DataFile) + " --climate-dir " +
                      ShellWord(r.InputFolder) + " --out " + ShellWord(r.OutputFolder) + " --edition " +

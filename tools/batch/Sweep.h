@@ -16,6 +16,7 @@ struct SweepOptions {
     std::string TableFile;
     std::string OutDir;        // absolute, ends in "/"
     std::string ClimateFolder; // absolute, ends in "/"
+    std::string MaterialsFile; // the material list of layer<N>.Material; empty: the climate folder's
     std::string Edition = "keltra";
     SolverKind Solver = SolverKind::Explicit;
     int Jobs = 0;                  // cases at a time; 0: one per core. Capped at the cases and four per core.

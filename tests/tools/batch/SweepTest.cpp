@@ -73,8 +73,9 @@ TEST(Sweep, OneThreadAndTwoGiveTheSameFiles) {
     const std::string table =
         "name,layer1.Length,layer1.Dv\r\na,0.05,\r\nb,0.1,1e-4\r\nc,0.2,\r\nd,0.15,3e-5\r\n";
     TempDir one, two;
-    ASSERT_EQ(RunSweep(Options(one, table, 1), KeltraRules()).Failed, 0);
-    ASSERT_EQ(RunSweep(Options(two, table, 2), KeltraRules()).Failed, 0);
+    // b's Dv lies above still air's: it runs, with the warning as its reason.
+    ASSERT_EQ(RunSweep(Options(one, table, 1), KeltraRules()).Failed, 1);
+    ASSERT_EQ(RunSweep(Options(two, table, 2), KeltraRules()).Failed, 1);
     for (const char* name : {"a", "b", "c", "d"})
         for (const char* ext : {".DAT", ".MOI", ".TEM", ".TE2", ".RH", ".GIA", ".BND"}) {
             const std::string file = std::string("out/") + name + "/" + name + ext;
