@@ -67,4 +67,10 @@ grep -q 'did you mean layer1.Length?' typo.txt || fail "no suggestion: $(cat typ
 status=0
 "$batch" set CASE.DAT Stoptime=1 -o DAYS.CLI 2> over.txt || status=$?
 [ "$status" -eq 2 ] && grep -q 'is the climate file' over.txt || fail "set wrote over the climate file"
+# Progress for a log (standard error is a file here): a line per finished case.
+"$batch" sweep CASE.DAT units.csv --out logged --climate-dir . 2> log.txt || true
+grep -qx '\[1/1 [0-9]*:[0-9][0-9]\] mm2 completed: Layer 1: Dv 0.00027 .*' log.txt || fail "no line per case: $(cat log.txt)"
+"$batch" sweep CASE.DAT units.csv --out logged --climate-dir . --quiet --progress=lines 2> log.txt || true
+grep -q '^\[1/1 ' log.txt || fail "--progress=lines printed no line"
+
 echo "study tools: materials by name, unit warnings, set and show agree"
