@@ -22,6 +22,11 @@ set(batch $<TARGET_FILE:keltra-batch>)
 set(days ${batch_cases}/default-days)
 batch_expect(help 0 "-DCOMMAND=${batch}\;--help"
              "-DSTDOUT=keltra-batch run CASE.DAT.*Exit status:.*  0 .*  1 .*  2 .*  3 .*  4 .*  5 .*  130 ")
+batch_expect(help-units 0 "-DCOMMAND=${batch}\;--help"
+             "-DSTDOUT=keltra-batch set CASE.DAT KEY=VALUE.*layer<N>.Length \\[m\\].*\\.Dv \\[m2/s\\].*layer<N>.Material")
+batch_expect(progress-unknown 2 "-DCOMMAND=${batch}\;sweep\;T.DAT\;P.csv\;--out\;s\;--progress=fancy"
+             "-DSTDERR=--progress needs bar or lines")
+batch_expect(set-needs-a-change 2 "-DCOMMAND=${batch}\;set\;${days}/CASE.DAT" "-DSTDERR=set takes a data file and at least one KEY=VALUE")
 batch_expect(version 0 "-DCOMMAND=${batch}\;--version" "-DSTDOUT=^keltra-batch ${PROJECT_VERSION}\n$")
 batch_expect(no-command 2 "-DCOMMAND=${batch}" "-DSTDERR=no command given.*Usage")
 batch_expect(unknown-option 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--fast" "-DSTDERR=unknown option --fast")
