@@ -130,7 +130,7 @@ void DrawProgress(std::FILE* out, int done, int total, double elapsed,
     std::fflush(out);
 }
 
-// A line of a log: "[3/36 01:00] ...".
+// A line of a log: "[3/36 1:00] ...".
 void ProgressLine(std::FILE* out, int done, int total, double elapsed, const std::string& text) {
     std::fprintf(out, "[%d/%d %s] %s\n", done, total, Clock(elapsed).c_str(),
                  WithControlCharsEscaped(text).c_str());
