@@ -50,6 +50,14 @@ assert row['outcome'] == 'completed', row
 assert row['reason'] == 'Layer 1: Dv 0.00027 m²/s is above 3e-5 m²/s (still air: about 2.7e-5); Dv is in m²/s, not mm²/s.', row
 PY
 
+"$batch" run THICK.DAT --climate-dir . --out thick --quiet --record thick.csv 2> run.txt || true
+grep -q '^THICK.DAT: Layer 1: Length 150 m is thicker than 1 m' run.txt || fail "run: $(cat run.txt)"
+python3 - thick.csv <<'PY'
+import csv, sys
+row = next(csv.DictReader(open(sys.argv[1], newline='')))
+assert row['reason'].endswith('step. Layer 1: Length 150 m is thicker than 1 m; Length is in m, not mm.'), row
+PY
+
 # set and show: what show prints, set takes back to the same file; the material by name.
 mapfile -t fields < <("$batch" show THICK.DAT | sed 's/  \[[^]]*\]$//')
 "$batch" set CASE.DAT "${fields[@]}" -o AGAIN.DAT 2> /dev/null

@@ -302,7 +302,7 @@ std::optional<std::string> MaterialNameDiffers(const TInputData& in, std::string
     if (differ.empty()) return std::nullopt;
     return std::string(column) + " names the list's material " + held.MaterialName.Text +
            ", whose properties differ (" + differ + "); layer" + std::to_string(layer->Layer) +
-           ".Material sets them from the list";
+           ".Material sets them from the list.";
 }
 
 std::string_view ParameterUnit(std::string_view column) {

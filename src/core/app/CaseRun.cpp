@@ -200,7 +200,7 @@ CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const C
         result.Reason = prompts.Last;
     }
     for (const std::string& w : warnings)
-        result.Reason += (result.Reason.empty() ? "" : "; ") + w;
+        result.Reason += (result.Reason.empty() ? "" : result.Reason.back() == '.' ? " " : "; ") + w;
     result.WallTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     // The row goes out whatever the outcome, but never over an input of the case.

@@ -152,7 +152,7 @@ TEST(SweepPlan, AMaterialOfTheListSetsTheLayerAndANameAloneIsWarnedOf) {
         plan->Cases[1].Warnings,
         std::vector<std::string>{"layer1.MaterialName names the list's material Test wool 16 75 2 8 "
                                  "0.03125 0.0625, whose properties differ (Lambda, Capacity, Dv, Phi, W1, "
-                                 "W2); layer1.Material sets them from the list"});
+                                 "W2); layer1.Material sets them from the list."});
     EXPECT_EQ(plan->Cases[2].Warnings.size(), 1u);
     EXPECT_EQ(plan->Cases[3].Problem, "column layer2.Material: no material Glass wool in the material list");
     // Without a material list the column cannot be used.
