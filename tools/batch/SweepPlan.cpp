@@ -109,8 +109,10 @@ std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& 
         columnOf.push_back(int(c));
     }
     if (!anyField && nameColumn < 0) {
+        const auto nearest = NearestParameterColumn(Trim(header.front()));
         error = "the first row of the parameter table names no field of the data set (" +
                 WithControlCharsEscaped(header.front()) +
+                (nearest ? "; did you mean " + *nearest + "?" : "") +
                 "): it must be the header row, e.g. name,layer2.Length";
         return std::nullopt;
     }

@@ -174,6 +174,9 @@ TEST(SweepPlan, TablesThatCannotServeAreRefusedAsAWhole) {
         {"only blank lines", "\r\n\r\n", "the parameter table is empty"},
         {"header only", "name,Stoptime\r\n", "has a header row but no case"},
         {"no header", "0.05,10\r\n0.1,20\r\n", "names no field of the data set (0.05)"},
+        {"mistyped header", "layer2.Lenght\r\n0.1\r\n",
+         "names no field of the data set (layer2.Lenght; did you mean layer2.Length?): it must be the header "
+         "row"},
         {"unnamed column", "name,,Stoptime\r\na,,1\r\n", "column 2 of the header row has no name"},
         {"column twice", "name,Stoptime,stoptime\r\na,1,2\r\n", "the column stoptime is named twice"},
         {"parent folder", "name,Stoptime\r\n..,1\r\n", "line 2: a case name consists of"},
