@@ -22,6 +22,11 @@ set(batch $<TARGET_FILE:keltra-batch>)
 set(days ${batch_cases}/default-days)
 batch_expect(help 0 "-DCOMMAND=${batch}\;--help"
              "-DSTDOUT=keltra-batch run CASE.DAT.*Exit status:.*  0 .*  1 .*  2 .*  3 .*  4 .*  5 .*  130 ")
+batch_expect(help-units 0 "-DCOMMAND=${batch}\;--help"
+             "-DSTDOUT=keltra-batch set CASE.DAT KEY=VALUE.*layer<N>.Length \\[m\\].*\\.Dv \\[m2/s\\].*layer<N>.Material")
+batch_expect(progress-unknown 2 "-DCOMMAND=${batch}\;sweep\;T.DAT\;P.csv\;--out\;s\;--progress=fancy"
+             "-DSTDERR=--progress needs bar or lines")
+batch_expect(set-needs-a-change 2 "-DCOMMAND=${batch}\;set\;${days}/CASE.DAT" "-DSTDERR=set takes a data file and at least one KEY=VALUE")
 batch_expect(version 0 "-DCOMMAND=${batch}\;--version" "-DSTDOUT=^keltra-batch ${PROJECT_VERSION}\n$")
 batch_expect(no-command 2 "-DCOMMAND=${batch}" "-DSTDERR=no command given.*Usage")
 batch_expect(unknown-option 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--fast" "-DSTDERR=unknown option --fast")
@@ -100,7 +105,7 @@ batch_expect(mould-no-rh 2 "-DCOMMAND=${batch}\;mould\;${bad_profiles}/no-rh.csv
 batch_expect(mould-bad-rows 0 "-DCOMMAND=${batch}\;mould\;${bad_profiles}/bad-rows.csv\;--cell\;1\;--class\;sensitive\;--out\;M.csv"
              "-DSTDERR=bad-rows.csv line 3: RH 104 % lies outside 0..100 %.*bad-rows.csv line 5: .twenty. is not a number.*longer than one hour")
 batch_expect(mould-needs-a-cell 2 "-DCOMMAND=${batch}\;mould\;x.csv\;--class\;sensitive" "-DSTDERR=mould needs either --cell or --x")
-batch_expect(mould-unknown-class 2 "-DCOMMAND=${batch}\;mould\;x.csv\;--cell\;1\;--class\;durable" "-DSTDERR=unknown class durable")
+batch_expect(mould-unknown-class 2 "-DCOMMAND=${batch}\;mould\;x.csv\;--cell\;1\;--class\;durable" "-DSTDERR=unknown class durable; the classes are very-sensitive, sensitive, medium-resistant and resistant")
 batch_expect(mould-options-with-run 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--class\;sensitive" "-DSTDERR=--class does not belong to run")
 # The readers of mould, sweep and summarize on FIFOs, devices, huge files and names leading
 # outside the sweep's folder.
@@ -108,3 +113,7 @@ add_test(NAME batch.hostile-reading
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tools/HostileReading.sh $<TARGET_FILE:keltra-batch>
                  ${days} ${batch_work}/hostile-reading)
 set_tests_properties(batch.hostile-reading PROPERTIES TIMEOUT 300)
+# A study built without the windows: layer<N>.Material, unit warnings, set and show.
+add_test(NAME batch.study-tools
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tools/StudyTools.sh $<TARGET_FILE:keltra-batch> ${days}
+                 ${batch_work}/study-tools)

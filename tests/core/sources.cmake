@@ -10,6 +10,7 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/climate/ClimateFileTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model/DefaultsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model/DataFileTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/model/PlausibilityTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model/RunChecksTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/model/FuzzCorpusTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/MoistureTest.cpp

@@ -20,7 +20,7 @@ const OptionSpec
     Table
         [] =
             {
-                {"--climate-dir", true, "run check sweep ",
+                {"--climate-dir", true, "run check sweep set show ",
                  [](Options& o, const std::string& v) -> std::optional<std::string> {
                      o.ClimateDir = v;
                      return std::nullopt;
@@ -30,7 +30,7 @@ const OptionSpec
                      o.OutDir = v;
                      return std::nullopt;
                  }},
-                {"--edition", true, "run check convert sweep ",
+                {"--edition", true, "run check convert sweep set ",
                  [](Options& o, const std::string& v) -> std::optional<std::string> {
                      if (v != "keltra" && v != "ostrum") return "unknown edition " + v;
                      o.Edition = v;
@@ -59,6 +59,22 @@ const OptionSpec
                      o.Record = v;
                      return std::nullopt;
                  }},
+                {"--materials", true, "sweep set ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     o.Materials = v;
+                     return std::nullopt;
+                 }},
+                {"-o", true, "set ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     o.Output = v;
+                     return std::nullopt;
+                 }},
+                {"--progress", true, "sweep ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     if (v != "bar" && v != "lines") return std::string("--progress needs bar or lines");
+                     o.Progress = v;
+                     return std::nullopt;
+                 }},
                 {"--jobs", true, "sweep ",
                  [](Options& o, const std::string& v) -> std::optional<std::string> {
                      const auto jobs = ParseInteger(v);
@@ -67,10 +83,12 @@ const OptionSpec
                      return std::nullopt;
                  }},
                 {"--emit", false, "sweep ",
-                 [](Options& o, const std::string&) -> std::optional<std::string> {
-                     o.Emit = true;
-                     return std::nullopt;
-                 }},
+                 [](
+                     Options& o, const std::string&) -> std::
+                                                         optional<std::string> {
+                                                             o.Emit = true;
+                                                             return std::nullopt;
+                                                         }},
                 {"--quiet", false, "run check convert sweep summarize mould ",
                  [](Options& o, const std::string&) -> std::optional<std::string> {
                      o.Quiet = true;
@@ -100,7 +118,7 @@ const OptionSpec
                  }},
 };
 
-constexpr const char* Commands = "run check convert sweep summarize mould ";
+constexpr const char* Commands = "run check convert sweep summarize mould set show ";
 
 // Whether `command` is one of the blank-ended words of `list`.
 bool Among(const char* list, const std::string& command) {
@@ -121,10 +139,18 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.size() > 1 && a[0] == '-') {
-            const OptionSpec* known = Find(a);
-            if (!known) return "unknown option " + a;
-            if (known->TakesValue && i + 1 >= args.size()) return a + " needs a value";
-            given.emplace_back(known, known->TakesValue ? args[++i] : std::string());
+            // --name=value as well as --name value.
+            const std::size_t eq = a.rfind("--", 0) == 0 ? a.find('=') : std::string::npos;
+            const std::string name = a.substr(0, eq);
+            const OptionSpec* known = Find(name);
+            if (!known) return "unknown option " + name;
+            if (eq != std::string::npos && !known->TakesValue) return name + " takes no value";
+            if (eq != std::string::npos)
+                given.emplace_back(known, a.substr(eq + 1));
+            else if (known->TakesValue && i + 1 >= args.size())
+                return a + " needs a value";
+            else
+                given.emplace_back(known, known->TakesValue ? args[++i] : std::string());
         } else if (o.Command.empty()) {
             o.Command = a;
         } else {

@@ -21,6 +21,9 @@ struct Options {
     std::optional<int> Jobs;
     bool Emit = false;
     std::optional<std::string> Profiles;
+    std::optional<std::string> Materials; // the material list of layer<N>.Material
+    std::optional<std::string> Output;    // set: the data file written (default: the one read)
+    std::optional<std::string> Progress;  // sweep: "bar" or "lines"; unset: bar on a terminal, else lines
     // mould
     std::optional<std::string> Cell, X, Class, Decline;
 };

@@ -15,6 +15,7 @@ int CheckCommand(const Options& o) {
         CaseRequest request;
         request.DataFile = Absolute(file);
         request.InputFolder = request.OutputFolder = InputFolderOf(o);
+        request.WarnImplausible = true;
         const bool ok = PrepareCase(s, request, prompts);
         if (!ok) status = ExitRefused;
         if (!o.Quiet)

@@ -14,22 +14,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Collects the reader's messages; they are shown only when the file cannot be converted
-// (a missing climate file does not matter here).
-class CollectingPrompts : public UserPrompts {
-public:
-    Answer Show(MsgKind, const std::string& text, MsgButtons buttons) override {
-        Texts.push_back(text);
-        return buttons == MsgButtons::Ok ? Answer::Ok : Answer::Cancel;
-    }
-    std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
-    std::vector<std::string> Texts;
-};
-
-} // namespace
-
 int ConvertCommand(const Options& o) {
     if (o.Files.size() != 2) return UsageError("convert takes an input and an output data file");
     if (!o.EditionGiven) return UsageError("convert needs --edition keltra|ostrum");

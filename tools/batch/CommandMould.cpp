@@ -25,7 +25,9 @@ int MouldCommand(const Options& o) {
     if (!o.Cell == !o.X) return UsageError("mould needs either --cell or --x");
     if (!o.Class) return UsageError("mould needs --class");
     const auto sensitivity = ParseMouldSensitivity(*o.Class);
-    if (!sensitivity) return UsageError("unknown class " + *o.Class);
+    if (!sensitivity)
+        return UsageError("unknown class " + *o.Class +
+                          "; the classes are very-sensitive, sensitive, medium-resistant and resistant");
     double decline = 1;
     if (o.Decline) {
         const auto d = ParseReal(*o.Decline);

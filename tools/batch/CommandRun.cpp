@@ -16,6 +16,7 @@ int RunCommand(const Options& o) {
     request.OutputFolder = AbsoluteFolder(o.OutDir.value_or("."));
     request.StopAtRH100 = o.StopAtRH100;
     request.Solver = o.Solver;
+    request.WarnImplausible = true;
     if (o.Profiles) request.ProfilesFile = Absolute(*o.Profiles);
     if (o.Record) request.RecordFile = Absolute(*o.Record);
 

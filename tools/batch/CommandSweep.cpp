@@ -14,12 +14,15 @@ int SweepCommand(const Options& o, const std::string& program) {
     so.TableFile = Absolute(o.Files[1]);
     so.OutDir = AbsoluteFolder(*o.OutDir);
     so.ClimateFolder = InputFolderOf(o);
+    if (o.Materials) so.MaterialsFile = Absolute(*o.Materials);
     so.Edition = o.Edition;
     so.Solver = o.Solver;
     so.Jobs = o.Jobs.value_or(0);
     so.Emit = o.Emit;
     so.Program = program.find_first_of("/\\") == std::string::npos ? program : Absolute(program);
-    so.Progress = !o.Quiet && IsTerminal(stderr) ? stderr : nullptr;
+    // A bar on a terminal, lines for a log; --quiet: neither unless --progress asks.
+    so.Progress = !o.Quiet || o.Progress ? stderr : nullptr;
+    so.ProgressLines = o.Progress ? *o.Progress == "lines" : !IsTerminal(stderr);
     so.Notice = [](const std::string& text) {
         std::fprintf(stderr, "keltra-batch: %s\n", Shown(text).c_str());
     };

@@ -12,3 +12,7 @@ int ConvertCommand(const Options& o);
 int SweepCommand(const Options& o, const std::string& program);
 int SummarizeCommand(const Options& o);
 int MouldCommand(const Options& o);
+// Changes fields of a data file by the sweep's column names, through the careful save.
+int SetCommand(const Options& o);
+// Prints a data file's fields by the sweep's column names, with their units.
+int ShowCommand(const Options& o);

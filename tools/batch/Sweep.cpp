@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "CsvTable.h"
 #include "SweepPlan.h"
 #include "core/app/CaseRun.h"
+#include "core/dialogs/MaterialList.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
 #include "core/platform/Files.h"
@@ -92,15 +94,46 @@ std::string Clock(double seconds) {
            (ss.size() < 2 ? "0" : "") + ss;
 }
 
-// Cases done of all, elapsed and estimated remaining time.
-void DrawProgress(std::FILE* out, int done, int total, double elapsed) {
+// A case running on one of the sweep's threads, as the progress shows it.
+struct RunningCase {
+    std::string Name; // empty while the thread has no case
+    std::atomic<int> Percent{0};
+};
+
+// The running cases with how far each has got: "thick 45 %, open 12 %".
+std::string RunningText(const std::vector<RunningCase>& running, std::size_t longest) {
+    std::string text;
+    for (const RunningCase& r : running) {
+        if (r.Name.empty()) continue;
+        const std::string item = r.Name + " " + std::to_string(r.Percent.load()) + " %";
+        if (text.size() + item.size() > longest) return text + ", ...";
+        text += (text.empty() ? "" : ", ") + item;
+    }
+    return text;
+}
+
+// Cases done of all, elapsed and estimated remaining time, and the cases running.
+void DrawProgress(std::FILE* out, int done, int total, double elapsed,
+                  const std::vector<RunningCase>& running, std::size_t& shown) {
     const int width = 30;
     const int filled = total > 0 ? done * width / total : width;
     std::string line = "\r[" + std::string(std::size_t(filled), '#') +
                        std::string(std::size_t(width - filled), ' ') + "] " + std::to_string(done) + "/" +
                        std::to_string(total) + " cases, " + Clock(elapsed) + " elapsed";
     if (done > 0 && done < total) line += ", about " + Clock(elapsed / done * (total - done)) + " remaining";
-    std::fprintf(out, "%s   ", line.c_str());
+    if (const std::string now = RunningText(running, 40); !now.empty()) line += "; " + now;
+    // Blanks wipe what a longer line before left.
+    const std::size_t length = line.size();
+    if (length < shown) line += std::string(shown - length, ' ');
+    shown = length;
+    std::fprintf(out, "%s", line.c_str());
+    std::fflush(out);
+}
+
+// A line of a log: "[3/36 1:00] ...".
+void ProgressLine(std::FILE* out, int done, int total, double elapsed, const std::string& text) {
+    std::fprintf(out, "[%d/%d %s] %s\n", done, total, Clock(elapsed).c_str(),
+                 WithControlCharsEscaped(text).c_str());
     std::fflush(out);
 }
 
@@ -126,12 +159,18 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
             error += ": " + t;
         return fail(error);
     }
-    const std::vector<CaseFile> inputs =
-        CaseInputs(templ, {{"the template", o.TemplateFile}, {"the parameter table", o.TableFile}});
+    std::vector<CaseFile> otherInputs = {{"the template", o.TemplateFile},
+                                         {"the parameter table", o.TableFile}};
+    const auto materials =
+        o.MaterialsFile.empty() ? LoadMaterialList(o.ClimateFolder) : ReadMaterialListFile(o.MaterialsFile);
+    if (!o.MaterialsFile.empty() && !materials)
+        return fail("the material list " + o.MaterialsFile + " cannot be read");
+    if (!o.MaterialsFile.empty()) otherInputs.push_back({"the material list", o.MaterialsFile});
+    const std::vector<CaseFile> inputs = CaseInputs(templ, otherInputs);
     std::string reason;
     auto table = LineReader::Open(o.TableFile, reason);
     if (!table) return fail("the parameter table " + o.TableFile + " cannot be read (" + reason + ")");
-    auto plan = PlanSweep(templ.Input, rules, *table, report.Error);
+    auto plan = PlanSweep(templ.Input, rules, *table, report.Error, materials ? &*materials : nullptr);
     table.reset();
     if (!plan) return report;
 
@@ -164,7 +203,8 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
             if (IsOneOf(file, inputs)) c.Problem = "the case file " + file + " is an input of the sweep";
         if (!c.Problem.empty()) continue;
         SaveResult saved =
-            WriteInputDataFile(CaseInput(templ.Input, rules, *plan, c), rules, folder + c.Name + ".DAT");
+            WriteInputDataFile(CaseInput(templ.Input, rules, *plan, c, materials ? &*materials : nullptr),
+                               rules, folder + c.Name + ".DAT");
         if (saved.Saved) saved = SaveFileSafely(folder + ResultFile, NotRunRow);
         if (!saved.Saved) c.Problem = "a file in " + folder + " cannot be written: " + saved.Reason;
     }
@@ -191,13 +231,18 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
         r.OutputFolder = dir + c.Name + "/";
         r.RecordFile = r.OutputFolder + ResultFile;
         r.Solver = o.Solver;
-        r.OtherInputs = {{"the template", o.TemplateFile}, {"the parameter table", o.TableFile}};
+        r.OtherInputs = otherInputs;
+        r.WarnImplausible = true;
+        r.Warnings = c.Warnings;
         return r;
     };
 
     if (o.Emit) {
         std::string lines;
         for (const PlannedCase* c : runnable) {
+            // The emitted run sees the data file only: what the table alone shows is told now.
+            for (const std::string& w : c->Warnings)
+                if (o.Notice) o.Notice(c->Name + ": " + w);
             const CaseRequest r = requestOf(*c);
             lines += ShellWord(o.Program) + " run " + ShellWord(r.DataFile) + " --climate-dir " +
                      ShellWord(r.InputFolder) + " --out " + ShellWord(r.OutputFolder) + " --edition " +
@@ -221,8 +266,14 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
     const auto notice = [&](const std::string& text) {
         if (o.Notice) o.Notice(text);
     };
-    if (o.Progress) DrawProgress(o.Progress, 0, int(runnable.size()), 0);
-    const auto work = [&] {
+    const int total = int(runnable.size());
+    const int threads = JobCount(o.Jobs, total, notice);
+    std::vector<RunningCase> running(std::size_t(std::max(threads, 1)));
+    const bool bar = o.Progress && !o.ProgressLines;
+    std::size_t shown = 0; // the bar's length on the terminal
+    if (bar) DrawProgress(o.Progress, 0, total, 0, running, shown);
+    const auto work = [&](std::size_t slot) {
+        RunningCase& mine = running[slot];
         for (std::size_t i = next++; i < runnable.size(); i = next++) {
             if (o.Stop && o.Stop()) break;
             const CaseRequest request = requestOf(*runnable[i]);
@@ -232,29 +283,63 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
             views.ClimateRanOutOnce = true;
             views.Hooks.LetMessagesThrough = [&] {
                 if (o.Stop && o.Stop()) s.Run.StopRequested = true;
+                const double span = s.Input.Stoptime - s.Input.Starttime;
+                if (span > 0) mine.Percent = int(100 * (s.State.SimulationTime - s.Input.Starttime) / span);
             };
+            {
+                const std::lock_guard<std::mutex> held(progressLock);
+                mine.Name = runnable[i]->Name;
+                mine.Percent = 0;
+            }
             const CaseResult result = RunCase(s, request, prompts, views);
             const std::lock_guard<std::mutex> held(progressLock);
+            mine.Name.clear();
             if (result.Outcome == RunOutcome::OutputFilesFailed && !prompts.Texts.empty())
                 notice(runnable[i]->Name + ": " + prompts.Texts.back());
             ++done;
-            if (o.Progress) DrawProgress(o.Progress, done, int(runnable.size()), elapsed());
+            if (bar) DrawProgress(o.Progress, done, total, elapsed(), running, shown);
+            if (o.Progress && o.ProgressLines)
+                ProgressLine(o.Progress, done, total, elapsed(),
+                             runnable[i]->Name + " " +
+                                 (result.Outcome ? DescribeOutcome(*result.Outcome).Word : "refused") +
+                                 (result.Reason.empty() ? "" : ": " + result.Reason));
         }
     };
-    const int threads = JobCount(o.Jobs, int(runnable.size()), notice);
+    // The bar is redrawn as the running cases advance; a log gets their state now and then.
+    std::condition_variable finished;
+    bool allDone = false;
+    std::thread reporter;
+    if (o.Progress)
+        reporter = std::thread([&] {
+            const auto interval = std::chrono::duration<double>(o.ProgressLines ? o.ProgressInterval : 0.25);
+            std::unique_lock<std::mutex> held(progressLock);
+            while (!finished.wait_for(held, interval, [&] { return allDone; }))
+                if (bar)
+                    DrawProgress(o.Progress, done, total, elapsed(), running, shown);
+                else if (const std::string now = RunningText(running, 1000); !now.empty())
+                    ProgressLine(o.Progress, done, total, elapsed(), "running: " + now);
+        });
     std::vector<std::thread> pool;
     try {
         for (int t = 1; t < threads; ++t)
-            pool.emplace_back(work);
+            pool.emplace_back(work, std::size_t(t));
     } catch (const std::system_error& e) {
         // The cases already begun end as usual; the rest run on the threads there are.
         notice("only " + std::to_string(pool.size() + 1) + " of " + std::to_string(threads) +
                " threads could be started (" + e.what() + ")");
     }
-    work();
+    work(0);
     for (auto& t : pool)
         t.join();
-    if (o.Progress) std::fputc('\n', o.Progress);
+    if (reporter.joinable()) {
+        {
+            const std::lock_guard<std::mutex> held(progressLock);
+            allDone = true;
+        }
+        finished.notify_one();
+        reporter.join();
+    }
+    if (bar) std::fputc('\n', o.Progress);
     return SummarizeSweep(dir);
 }
 

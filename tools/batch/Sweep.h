@@ -16,13 +16,18 @@ struct SweepOptions {
     std::string TableFile;
     std::string OutDir;        // absolute, ends in "/"
     std::string ClimateFolder; // absolute, ends in "/"
+    std::string MaterialsFile; // the material list of layer<N>.Material; empty: the climate folder's
     std::string Edition = "keltra";
     SolverKind Solver = SolverKind::Explicit;
     int Jobs = 0;                  // cases at a time; 0: one per core. Capped at the cases and four per core.
     bool Emit = false;             // write DIR/cases.txt instead of running
     std::string Program;           // how cases.txt calls keltra-batch
-    std::FILE* Progress = nullptr; // the progress bar's terminal; none: quiet
-    std::function<bool()> Stop;    // Ctrl-C: cases running stop after their step, the rest do not start
+    std::FILE* Progress = nullptr; // where progress is shown; none: quiet
+    // One line per finished case and a line of the running cases every ProgressInterval seconds
+    // (for logs), in place of the bar redrawn on a terminal.
+    bool ProgressLines = false;
+    double ProgressInterval = 60; // [s]
+    std::function<bool()> Stop;   // Ctrl-C: cases running stop after their step, the rest do not start
     std::function<void(const std::string&)> Notice; // what the user should know on the way
 };
 

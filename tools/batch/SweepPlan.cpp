@@ -45,10 +45,11 @@ namespace {
 // or nothing. An empty cell keeps the template's value.
 std::optional<std::string> ApplyValues(TInputData& in, const EditionRules& rules,
                                        const std::vector<std::string>& columns,
-                                       const std::vector<std::string>& values) {
+                                       const std::vector<std::string>& values,
+                                       const MaterialLines* materials) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (Trim(values[c]).empty()) continue;
-        if (const auto problem = ApplyParameter(in, rules, columns[c], values[c]))
+        if (const auto problem = ApplyParameter(in, rules, columns[c], values[c], materials))
             return "column " + columns[c] + ": " + *problem;
     }
     for (std::size_t c = 0; c < columns.size(); ++c)
@@ -63,13 +64,15 @@ std::size_t HeldBytes(const PlannedCase& c) {
     std::size_t bytes = sizeof c + c.Name.size() + c.Problem.size();
     for (const auto& v : c.Values)
         bytes += sizeof v + v.size();
+    for (const auto& w : c.Warnings)
+        bytes += sizeof w + w.size();
     return bytes;
 }
 
 } // namespace
 
 std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& rules, LineReader& lines,
-                                   std::string& error) {
+                                   std::string& error, const MaterialLines* materials) {
     CsvReader table(lines);
     auto refused = [&](const std::string& why) {
         error = "the parameter table cannot be read: " + why;
@@ -106,8 +109,10 @@ std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& 
         columnOf.push_back(int(c));
     }
     if (!anyField && nameColumn < 0) {
+        const auto nearest = NearestParameterColumn(Trim(header.front()));
         error = "the first row of the parameter table names no field of the data set (" +
                 WithControlCharsEscaped(header.front()) +
+                (nearest ? "; did you mean " + *nearest + "?" : "") +
                 "): it must be the header row, e.g. name,layer2.Length";
         return std::nullopt;
     }
@@ -143,7 +148,11 @@ std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& 
         } else {
             TInputData in = templ;
             in.OutputName = pc.Name;
-            pc.Problem = ApplyValues(in, rules, columns, pc.Values).value_or("");
+            pc.Problem = ApplyValues(in, rules, columns, pc.Values, materials).value_or("");
+            for (std::size_t c = 0; c < columns.size() && pc.Problem.empty(); ++c)
+                if (!Trim(pc.Values[c]).empty())
+                    if (auto warning = MaterialNameDiffers(in, columns[c], materials))
+                        pc.Warnings.push_back(std::move(*warning));
         }
         held += HeldBytes(pc);
         if (plan.Cases.size() == MaxSweepCases || held > MaxSweepTableBytes)
@@ -161,9 +170,9 @@ std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& 
 }
 
 TInputData CaseInput(const TInputData& templ, const EditionRules& rules, const SweepPlan& plan,
-                     const PlannedCase& c) {
+                     const PlannedCase& c, const MaterialLines* materials) {
     TInputData in = templ;
     in.OutputName = c.Name;
-    ApplyValues(in, rules, plan.Columns, c.Values);
+    ApplyValues(in, rules, plan.Columns, c.Values, materials);
     return in;
 }

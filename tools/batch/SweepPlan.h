@@ -18,10 +18,11 @@ constexpr std::size_t MaxSweepCases = 100000;
 constexpr std::size_t MaxSweepTableBytes = std::size_t(16) << 20;
 
 struct PlannedCase {
-    int Row = 0;                     // line of the parameter table, from 1 (the header is line 1)
-    std::string Name;                // folder and output name
-    std::vector<std::string> Values; // one per parameter column, as written in the table
-    std::string Problem;             // "column layer2.Length: not a finite number: x"; empty when fit
+    int Row = 0;                       // line of the parameter table, from 1 (the header is line 1)
+    std::string Name;                  // folder and output name
+    std::vector<std::string> Values;   // one per parameter column, as written in the table
+    std::string Problem;               // "column layer2.Length: not a finite number: x"; empty when fit
+    std::vector<std::string> Warnings; // doubts about a case that runs (a name without its properties)
 };
 
 struct SweepPlan {
@@ -35,9 +36,10 @@ std::optional<std::string> CaseNameProblem(std::string_view name);
 
 // The plan, or nothing with `error` set. Cases without a "name" column are called case1,
 // case2, ... after their line in the table.
+// `materials`: the material list the "layer<N>.Material" columns name their materials from.
 std::optional<SweepPlan> PlanSweep(const TInputData& templ, const EditionRules& rules, LineReader& table,
-                                   std::string& error);
+                                   std::string& error, const std::vector<std::string>* materials = nullptr);
 
 // The data set of a case that fits: the template with the case's values and its name.
 TInputData CaseInput(const TInputData& templ, const EditionRules& rules, const SweepPlan& plan,
-                     const PlannedCase& c);
+                     const PlannedCase& c, const std::vector<std::string>* materials = nullptr);

@@ -36,6 +36,8 @@ int Main(const std::string& program, const std::vector<std::string>& args) {
     if (o.Command == "sweep") return SweepCommand(o, program);
     if (o.Command == "summarize") return SummarizeCommand(o);
     if (o.Command == "mould") return MouldCommand(o);
+    if (o.Command == "set") return SetCommand(o);
+    if (o.Command == "show") return ShowCommand(o);
     return UsageError(o.Command.empty() ? "no command given" : "unknown command " + o.Command);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/app/FileCommands.h"
 #include "core/model/Defaults.h"
+#include "core/model/Plausibility.h"
 #include "core/platform/Files.h"
 #include "core/session/SafeSave.h"
 #include "core/text/CsvFields.h"
@@ -128,7 +129,11 @@ OutcomeInfo DescribeOutcome(RunOutcome outcome) {
     return {"stopped", "", ExitFailure};
 }
 
-bool PrepareCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const CaseViews& views) {
+namespace {
+
+// PrepareCase, keeping the warnings shown in `warnings`.
+bool Prepare(Session& s, const CaseRequest& r, UserPrompts& prompts, const CaseViews& views,
+             std::vector<std::string>& warnings) {
     s.State.InputFolder = r.InputFolder;
     s.State.OutputFolder = r.OutputFolder;
     if (!r.DataFile.empty()) {
@@ -137,9 +142,23 @@ bool PrepareCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const C
         if (!OpenCase(s, r.DataFile, prompts)) return false;
         s.State.ShowGraphics = false;
     }
+    if (r.WarnImplausible) {
+        warnings = r.Warnings;
+        for (std::string& w : ImplausibleValues(s.Input))
+            warnings.push_back(std::move(w));
+        for (const std::string& w : warnings)
+            prompts.Show(MsgKind::Warning, w, MsgButtons::Ok);
+    }
     s.State.StopAtRH100 = r.StopAtRH100;
     s.State.Solver = r.Solver;
     return PrepareRun(s, prompts, views.ClimateStatus, FilesOf(r));
+}
+
+} // namespace
+
+bool PrepareCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const CaseViews& views) {
+    std::vector<std::string> warnings;
+    return Prepare(s, r, prompts, views, warnings);
 }
 
 CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const CaseViews& views) {
@@ -147,7 +166,8 @@ CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const C
     RecordingPrompts prompts(inner);
     CaseResult result;
     result.Solver = r.Solver;
-    if (PrepareCase(s, r, prompts, views)) {
+    std::vector<std::string> warnings;
+    if (Prepare(s, r, prompts, views, warnings)) {
         std::error_code ec;
         if (!r.OutputFolder.empty()) std::filesystem::create_directories(NativePath(r.OutputFolder), ec);
         OutputFiles files;
@@ -179,6 +199,8 @@ CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const C
     } else {
         result.Reason = prompts.Last;
     }
+    for (const std::string& w : warnings)
+        result.Reason += (result.Reason.empty() ? "" : result.Reason.back() == '.' ? " " : "; ") + w;
     result.WallTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     // The row goes out whatever the outcome, but never over an input of the case.

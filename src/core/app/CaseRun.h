@@ -21,6 +21,10 @@ struct CaseRequest {
     std::string ProfilesFile;                 // also the cell profiles at every print-out, when not empty
     std::string RecordFile;                   // also the result row (a sweep's result.csv), when not empty
     std::vector<CaseFile> OtherInputs;        // a sweep's template and table: never written over
+    // Values a study rarely means are warned of before the checks, with `Warnings` found
+    // before (a sweep's table); the result's reason keeps them all. The program does not warn.
+    bool WarnImplausible = false;
+    std::vector<std::string> Warnings;
 };
 
 // What the windows do around a run; each may be left unset.

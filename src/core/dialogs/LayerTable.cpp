@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/dialogs/MaterialList.h"
 #include "core/model/InputData.h"
 
 namespace {
@@ -174,4 +175,20 @@ void ApplyMaterialValues(TLayer& layer, const std::array<float, 6>& values) {
 
 std::string MaterialNameFromLine(const std::string& line) {
     return line.substr(0, MaterialNameLength);
+}
+
+bool SetLayerMaterial(TLayer& layer, const std::string& line, int item) {
+    std::array<float, 6> values{};
+    if (!ReadMaterialValues(line, values)) return false;
+    // The table's own way: the layer in shown units, the list's values in, back to stored units.
+    TInputData one;
+    one.NumLayers = 1;
+    one.Layer[1] = layer;
+    LayersToDisplayUnits(one);
+    ApplyMaterialValues(one.Layer[1], values);
+    one.Layer[1].MaterialName.Text = MaterialNameFromLine(line);
+    one.Layer[1].MaterialName.MaterialIndex = item;
+    LayersToStoredUnits(one);
+    layer = one.Layer[1];
+    return true;
 }

@@ -87,3 +87,9 @@ void ApplyMaterialValues(TLayer& layer, const std::array<float, 6>& values);
 
 // The material name a list line gives: its first 50 characters.
 std::string MaterialNameFromLine(const std::string& line);
+
+// A material of the list set into a layer held in stored units (Dv in m2/s, Capacity in
+// J/(m3 K)), as choosing it in the table and closing the table do: the six values converted as
+// the table converts them, the name and the item. False, the layer unchanged, when the line
+// lacks its six numbers.
+bool SetLayerMaterial(TLayer& layer, const std::string& line, int item);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/model/InputData.h"
 #include "core/session/FileNames.h"
 #include "core/text/NumberText.h"
 #include "core/text/TokenReader.h"
@@ -85,4 +86,22 @@ bool ReadMaterialValues(const std::string& line, std::array<float, 6>& values) {
         if (!TakeLastNumber(text, values[static_cast<std::size_t>(i)])) return false;
     }
     return true;
+}
+
+std::optional<std::string> MaterialNameOf(const std::string& line) {
+    std::string text = line;
+    float number = 0;
+    for (int i = 0; i < 6; ++i)
+        if (!TakeLastNumber(text, number)) return std::nullopt;
+    Trim(text);
+    return text;
+}
+
+std::optional<std::size_t> FindMaterial(const std::vector<std::string>& lines, std::string_view name) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string stored = lines[i].substr(0, MaterialNameLength);
+        Trim(stored);
+        if (MaterialNameOf(lines[i]) == name || (!name.empty() && stored == name)) return i;
+    }
+    return std::nullopt;
 }

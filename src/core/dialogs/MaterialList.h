@@ -35,3 +35,11 @@ bool TakeLastNumber(std::string& text, float& number);
 // The six numbers at the end of a material line, in the order Dv, Phi, W1, W2, Lambda,
 // Capacity (display units); false when fewer than six can be read.
 bool ReadMaterialValues(const std::string& line, std::array<float, 6>& values);
+
+// The name of a material line: the line without its six numbers, blanks around it removed;
+// nothing when six numbers cannot be read.
+std::optional<std::string> MaterialNameOf(const std::string& line);
+
+// The first line of the list that names the material `name`, by its name or by the text a data
+// file holds for it (the line's first 50 characters); nothing when no line does.
+std::optional<std::size_t> FindMaterial(const std::vector<std::string>& lines, std::string_view name);

@@ -97,5 +97,8 @@ void CheckRunInput(const TInputData& in, const TClimateData& c, ProgramState& st
     };
     film("Outdoor", in.FilmThicknessOut, in.FilmLambdaOut, in.FilmDvOut);
     film("Indoor", in.FilmThicknessIn, in.FilmLambdaIn, in.FilmDvIn);
-    if (!(in.AirFlowResistance > 0)) fail("The air flow resistance must be greater than 0.");
+    // A negative resistance reverses the flow; near zero the flow grows without bound.
+    if (!(std::fabs(in.AirFlowResistance) >= MinAirFlowResistance))
+        fail("Air flow resistance over wall must not be close to zero. Values should be at most -1000 or at "
+             "least +1000 Pa/(m³/(m²s)).");
 }

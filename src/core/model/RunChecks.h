@@ -17,6 +17,8 @@ constexpr double MaxTemperature = 100;  // [C] magnitude of a physical initial t
 // would shrink the stable time step until the clock stands still.
 constexpr double MinCapacity = 1000;
 constexpr double MaxMoistureContent = 1000; // [kg/m3] a material holds at most its volume of water
+// [Pa/(m3/(m2 s))] the smallest magnitude of the air flow resistance, as the dialog takes it
+constexpr double MinAirFlowResistance = 1000;
 
 // Shows one information box for every failing check, in a fixed order, and leaves
 // state.RunInputError true when any check failed (false otherwise). Changes no input. After

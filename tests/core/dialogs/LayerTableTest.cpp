@@ -209,3 +209,32 @@ TEST(LayerTable, MaterialFromTheListFillsSixProperties) {
     EXPECT_EQ(MaterialNameFromLine(longLine), longLine.substr(0, 50));
     EXPECT_EQ(MaterialNameFromLine(longLine).size(), 50u);
 }
+
+TEST(LayerTable, AMaterialSetIntoAStoredLayerIsConvertedAsTheTableConvertsIt) {
+    Table t(1);
+    TLayer layer = t.in.Layer[1];
+    layer.Length = 0.15;
+    layer.Wstart = 3;
+    ASSERT_TRUE(SetLayerMaterial(layer, "Brick 2 95 1 150 0.6 1.8", 4));
+    // The table's way: shown units, the list's single-precision values, stored units.
+    LayersToDisplayUnits(t.in);
+    std::array<float, 6> values{};
+    ASSERT_TRUE(ReadMaterialValues("Brick 2 95 1 150 0.6 1.8", values));
+    ApplyMaterialValues(t.in.Layer[1], values);
+    LayersToStoredUnits(t.in);
+    EXPECT_EQ(layer.Dv, t.in.Layer[1].Dv);
+    EXPECT_EQ(layer.Capacity, t.in.Layer[1].Capacity);
+    EXPECT_EQ(layer.Lambda, static_cast<double>(0.6f));
+    EXPECT_NEAR(layer.Dv, 2e-6, 1e-13);
+    EXPECT_NEAR(layer.Capacity, 1800000, 0.1);
+    EXPECT_EQ(layer.W2, 150);
+    EXPECT_EQ(layer.MaterialName.Text, "Brick 2 95 1 150 0.6 1.8");
+    EXPECT_EQ(layer.MaterialName.MaterialIndex, 4);
+    EXPECT_EQ(layer.Length, 0.15);
+    EXPECT_EQ(layer.Wstart, 3);
+    // A line without its six values changes nothing.
+    const TLayer before = layer;
+    EXPECT_FALSE(SetLayerMaterial(layer, "Brick 2 95 1 150", 5));
+    EXPECT_EQ(layer.MaterialName.Text, before.MaterialName.Text);
+    EXPECT_EQ(layer.Dv, before.Dv);
+}

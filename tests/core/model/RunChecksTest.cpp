@@ -178,6 +178,9 @@ TEST(RunChecks, MissingClimateFileAndEveryFailureInOrder) {
 }
 
 TEST(RunChecks, ValuesWithoutAStableTimeStep) {
+    const char* const AirFlowNearZero =
+        "Air flow resistance over wall must not be close to zero. Values should be "
+        "at most -1000 or at least +1000 Pa/(m³/(m²s)).";
     // Each of these made the time step zero, negative or not finite, after which the clocks
     // stood still or ran backwards and the run never ended.
     const double nan = std::nan("");
@@ -226,8 +229,15 @@ TEST(RunChecks, ValuesWithoutAStableTimeStep) {
          "Indoor surface film: the thermal conductivity must be greater than 0."},
         {"outdoor film diffusivity", [](TInputData& in) { in.FilmDvOut = -1e-6; },
          "Outdoor surface film: the vapour diffusivity must not be negative."},
-        {"no air flow resistance", [](TInputData& in) { in.AirFlowResistance = 0; },
-         "The air flow resistance must be greater than 0."},
+        {"no air flow resistance", [](TInputData& in) { in.AirFlowResistance = 0; }, AirFlowNearZero},
+        {"air flow resistance 500", [](TInputData& in) { in.AirFlowResistance = 500; }, AirFlowNearZero},
+        {"air flow resistance -999", [](TInputData& in) { in.AirFlowResistance = -999; }, AirFlowNearZero},
+        {"air flow resistance not a number", [](TInputData& in) { in.AirFlowResistance = std::nan(""); },
+         AirFlowNearZero},
+        // A negative resistance reverses the flow, as the dialog allows.
+        {"air flow resistance -1000", [](TInputData& in) { in.AirFlowResistance = -1000; }, nullptr},
+        {"air flow resistance 1000", [](TInputData& in) { in.AirFlowResistance = 1000; }, nullptr},
+        {"negative air flow resistance", [](TInputData& in) { in.AirFlowResistance = -5e6; }, nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseParameters.h"
 #include "core/model/Defaults.h"
 #include "core/session/ProgramState.h"
 
@@ -97,6 +98,71 @@ TEST(SweepPlan, ColumnsTheDataSetDoesNotHaveFailOnlyWhereARowFillsThem) {
     EXPECT_EQ(plan->Cases[3].Problem, "");
 }
 
+TEST(SweepPlan, AMistypedColumnIsAnsweredWithTheNearestKnownOne) {
+    const struct {
+        const char* column;
+        const char* nearest; // nullptr: nothing near enough
+    } rows[] = {
+        {"layer3.Lenght", "layer3.Length"},         // two letters swapped
+        {"Layer2.dv", "layer2.Dv"},                 // letter case
+        {"Stoptme", "Stoptime"},                    // a letter left out
+        {"layer12.Wstrat", "layer12.Wstart"},       // the layer is kept
+        {"AirFlowResistence", "AirFlowResistance"}, // a letter changed
+        {"layer2.Thickness", nullptr},
+        {"Colour", nullptr},
+        {"Dv", nullptr},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.column);
+        const auto nearest = NearestParameterColumn(r.column);
+        EXPECT_EQ(nearest.value_or("(none)"), r.nearest ? r.nearest : "(none)");
+    }
+    std::string error;
+    const auto plan = Plan("name,layer2.Lenght\r\na,0.1\r\n", error);
+    ASSERT_TRUE(plan) << error;
+    EXPECT_EQ(plan->Cases[0].Problem,
+              "column layer2.Lenght: unknown field layer2.Lenght; did you mean layer2.Length?");
+}
+
+TEST(SweepPlan, AMaterialOfTheListSetsTheLayerAndANameAloneIsWarnedOf) {
+    const std::vector<std::string> materials = {"Clay brick 1800 2.7 95 4 180 0.6 1.8",
+                                                "Test wool 16 75 2 8 0.03125 0.0625"};
+    std::string error;
+    LineReader lines("", "name,layer2.Material,layer1.MaterialName,layer1.Lambda\r\n"
+                         "listed,Test wool,,\r\n"
+                         "renamed,,Test wool 16 75 2 8 0.03125 0.0625,\r\n"
+                         "by-hand,,Test wool,0.03125\r\n"
+                         "unknown,Glass wool,,\r\n");
+    const auto plan = PlanSweep(Template(), KeltraRules(), lines, error, &materials);
+    ASSERT_TRUE(plan) << error;
+    const TInputData listed = CaseInput(Template(), KeltraRules(), *plan, plan->Cases[0], &materials);
+    const TLayer& l = listed.Layer[2];
+    EXPECT_EQ(l.MaterialName.Text, "Test wool 16 75 2 8 0.03125 0.0625");
+    EXPECT_EQ(l.Dv, 16e-6);
+    EXPECT_EQ(l.Phi, 75);
+    EXPECT_EQ(l.W1, 2);
+    EXPECT_EQ(l.W2, 8);
+    EXPECT_EQ(l.Lambda, 0.03125);
+    EXPECT_EQ(l.Capacity, 62500);
+    EXPECT_EQ(l.Length, Template().Layer[2].Length);
+    EXPECT_EQ(plan->Cases[0].Warnings, std::vector<std::string>{});
+    // Only the name changes: the list's properties differ from the layer's.
+    EXPECT_EQ(plan->Cases[1].Problem, "");
+    EXPECT_EQ(
+        plan->Cases[1].Warnings,
+        std::vector<std::string>{"layer1.MaterialName names the list's material Test wool 16 75 2 8 "
+                                 "0.03125 0.0625, whose properties differ (Lambda, Capacity, Dv, Phi, W1, "
+                                 "W2); layer1.Material sets them from the list."});
+    EXPECT_EQ(plan->Cases[2].Warnings.size(), 1u);
+    EXPECT_EQ(plan->Cases[3].Problem, "column layer2.Material: no material Glass wool in the material list");
+    // Without a material list the column cannot be used.
+    LineReader again("", "layer1.Material\r\nTest wool\r\n");
+    const auto without = PlanSweep(Template(), KeltraRules(), again, error);
+    ASSERT_TRUE(without) << error;
+    EXPECT_EQ(without->Cases[0].Problem,
+              "column layer1.Material: no material list: Mtrlkeltra.txt was not found");
+}
+
 TEST(SweepPlan, TablesThatCannotServeAreRefusedAsAWhole) {
     struct Bad {
         const char* Name;
@@ -108,6 +174,9 @@ TEST(SweepPlan, TablesThatCannotServeAreRefusedAsAWhole) {
         {"only blank lines", "\r\n\r\n", "the parameter table is empty"},
         {"header only", "name,Stoptime\r\n", "has a header row but no case"},
         {"no header", "0.05,10\r\n0.1,20\r\n", "names no field of the data set (0.05)"},
+        {"mistyped header", "layer2.Lenght\r\n0.1\r\n",
+         "names no field of the data set (layer2.Lenght; did you mean layer2.Length?): it must be the header "
+         "row"},
         {"unnamed column", "name,,Stoptime\r\na,,1\r\n", "column 2 of the header row has no name"},
         {"column twice", "name,Stoptime,stoptime\r\na,1,2\r\n", "the column stoptime is named twice"},
         {"parent folder", "name,Stoptime\r\n..,1\r\n", "line 2: a case name consists of"},

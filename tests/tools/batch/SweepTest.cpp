@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 
 #include "CsvTable.h"
@@ -73,8 +74,9 @@ TEST(Sweep, OneThreadAndTwoGiveTheSameFiles) {
     const std::string table =
         "name,layer1.Length,layer1.Dv\r\na,0.05,\r\nb,0.1,1e-4\r\nc,0.2,\r\nd,0.15,3e-5\r\n";
     TempDir one, two;
-    ASSERT_EQ(RunSweep(Options(one, table, 1), KeltraRules()).Failed, 0);
-    ASSERT_EQ(RunSweep(Options(two, table, 2), KeltraRules()).Failed, 0);
+    // b's Dv lies above still air's: it runs, with the warning as its reason.
+    ASSERT_EQ(RunSweep(Options(one, table, 1), KeltraRules()).Failed, 1);
+    ASSERT_EQ(RunSweep(Options(two, table, 2), KeltraRules()).Failed, 1);
     for (const char* name : {"a", "b", "c", "d"})
         for (const char* ext : {".DAT", ".MOI", ".TEM", ".TE2", ".RH", ".GIA", ".BND"}) {
             const std::string file = std::string("out/") + name + "/" + name + ext;
@@ -89,6 +91,27 @@ TEST(Sweep, AStoppedSweepSummarisesTheCasesThatDidNotRun) {
     const SweepReport report = RunSweep(o, KeltraRules());
     EXPECT_EQ(report.Failed, 2);
     EXPECT_EQ(Summary(dir)["b"]["outcome"], "not run");
+}
+
+TEST(Sweep, ALogGetsALinePerFinishedCaseAndTheRunningCasesNowAndThen) {
+    TempDir dir;
+    // A fine mesh takes short steps: long enough to be seen running.
+    SweepOptions o = Options(dir, "name,layer1.Cells\r\nlong,40\r\nbad,x\r\n", 1);
+    std::FILE* log = std::tmpfile();
+    ASSERT_NE(log, nullptr);
+    o.Progress = log;
+    o.ProgressLines = true;
+    o.ProgressInterval = 0.001;
+    RunSweep(o, KeltraRules());
+    std::rewind(log);
+    std::string text;
+    for (int c = std::fgetc(log); c != EOF; c = std::fgetc(log))
+        text += char(c);
+    std::fclose(log);
+    // The refused row never runs; the running case's share of its simulated time is shown.
+    EXPECT_NE(text.find("[1/1 0:00] long completed\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("] running: long "), std::string::npos) << text;
+    EXPECT_EQ(text.find("bad"), std::string::npos) << text;
 }
 
 TEST(Sweep, ATemplateThatCannotBeReadIsRefusedBeforeAnythingIsWritten) {
