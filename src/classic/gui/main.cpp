@@ -3,7 +3,7 @@
 #include <QIcon>
 
 #include "classic/core/OstrumRules.h"
-#include "classic/gui/OstrumMainWindow.h"
+#include "classic/gui/OstrumMainWindowEdition.h"
 #include "core/engine/Session.h"
 #include "gui/app/InfoOptions.h"
 #include "gui/app/MainWindow.h"
@@ -47,8 +47,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ostrum.svg")));
 
     Session session(OstrumRules());
-    QtUserPrompts prompts;
-    MainWindow mainForm(session, prompts, classic::OstrumMainWindow());
+    QtUserPrompts prompts(session.State);
+    MainWindow mainForm(session, prompts, classic::OstrumMainWindowEdition());
     prompts.SetParent(&mainForm);
     mainForm.showMaximized();
     return app.exec();

@@ -12,6 +12,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
+#include <numeric>
+
 #include "core/app/CaseRun.h"
 #include "core/app/ClimateCommands.h"
 #include "core/app/RHStopNotice.h"
@@ -133,10 +136,12 @@ void MainWindow::createMenu() {
 }
 
 void MainWindow::FormCreate() {
-    // The program directory: where climate files and the material list are looked up. The
-    // classic edition has none: it opens the climate file by its bare name in the working folder.
-    // A folder deleted while the program starts in it leaves the home folder to work in.
-    std::string dir = WorkingDirectoryPath();
+    // The working folder: the one the session comes with, else the folder the program starts
+    // in. A folder deleted while the program starts in it leaves the home folder to work in.
+    // It is also the program directory, where climate files and the material list are looked up;
+    // the classic edition has none: it opens the climate file by its bare name in the working folder.
+    std::string dir = m_s.State.InputFolder;
+    if (dir.empty()) dir = WorkingDirectoryPath();
     if (dir.empty()) dir = QFile::encodeName(QDir::homePath()).toStdString() + "/";
     if (m_s.Rules.ClimateInProgramDirectory) m_s.State.ProgramDirectory = dir;
     m_s.State.InputFolder = m_s.State.OutputFolder = dir; // until a file dialog chooses another folder
@@ -153,7 +158,7 @@ void MainWindow::createWindows() {
     solvingWindow = new SolvingWindow(m_s, m_prompts, this);
     profileChart = new ProfileChartWindow(m_s, this, m_edition.ChartLook);
     // The print preview holds the program's printer; each chart window's commands share it.
-    printPreview = m_edition.CreatePrintPreview(*this, m_prompts);
+    printPreview = m_edition.CreatePrintPreview(this, *profileChart, m_prompts);
     profileChartCommands =
         new ChartCommands(profileChart->Chart1View, m_prompts, *printPreview, profileChart);
     profileChartCommands->Connect(profileChart->Copytoclipboard1, profileChart->SaveasmetafileEMF1,
@@ -167,7 +172,7 @@ void MainWindow::createWindows() {
                                   resultsChart->PrintSetup1, resultsChart->EditChart1);
     aboutBox = m_edition.CreateAboutBox(this);
     textViewer = new TextViewerWindow(m_s.State, m_prompts, this, m_edition.Viewer);
-    m_edition.CreateInputCommands(*this, m_s, m_prompts);
+    createInputCommands();
 
     maxRHWindow = new MaxRHWindow(m_s.MaxRH, this);
     if (m_edition.ClimateChart) {
@@ -202,14 +207,25 @@ void MainWindow::createWindows() {
     solvingWindow->SetViews(views);
 }
 
-QAction* MainWindow::addInputCommand(const char* name, const char* caption, QDialog* dialog,
-                                     bool hideChartFirst) {
-    auto* a = new QAction(QString::fromUtf8(caption), Input1);
-    a->setObjectName(QString::fromUtf8(name));
-    Input1->insertAction(m_climateSeparator, a);
-    connect(a, &QAction::triggered, this,
-            [this, dialog, hideChartFirst] { runInputDialog(dialog, hideChartFirst); });
-    return a;
+void MainWindow::createInputCommands() {
+    const std::vector<InputCommand>& commands = m_edition.InputCommands;
+    std::vector<std::size_t> creation(commands.size());
+    std::iota(creation.begin(), creation.end(), std::size_t(0));
+    std::stable_sort(creation.begin(), creation.end(), [&](std::size_t a, std::size_t b) {
+        return commands[a].CreatedAs < commands[b].CreatedAs;
+    });
+    inputDialogs.assign(commands.size(), nullptr);
+    for (const std::size_t i : creation)
+        inputDialogs[i] = commands[i].CreateDialog(m_s, m_prompts, this);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        auto* a = new QAction(QString::fromUtf8(commands[i].Caption), Input1);
+        a->setObjectName(QString::fromUtf8(commands[i].Name));
+        Input1->insertAction(m_climateSeparator, a);
+        connect(a, &QAction::triggered, this,
+                [this, dialog = inputDialogs[i], hide = commands[i].HidesChart] {
+                    runInputDialog(dialog, hide);
+                });
+    }
 }
 
 void MainWindow::connectCommands() {
@@ -432,7 +448,8 @@ void MainWindow::editMaterialList() {
     textViewer->setEditable(true);
     textViewer->ShowModal();
     textViewer->setEditable(wasEditable);
-    if (auto* table = qobject_cast<LayerTableDialog*>(layerTableDialog)) table->LoadMaterialList();
+    for (QDialog* dialog : inputDialogs)
+        if (auto* table = qobject_cast<LayerTableDialog*>(dialog)) table->LoadMaterialList();
 }
 
 void MainWindow::viewOutputFile(ViewedFile kind) {

@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/keltra.svg")));
 
     Session session(KeltraRules());
-    QtUserPrompts prompts;
+    QtUserPrompts prompts(session.State);
     MainWindow mainForm(session, prompts);
     prompts.SetParent(&mainForm);
     mainForm.showMaximized();

@@ -4,6 +4,6 @@ list(APPEND GUI_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/QtUserPrompts.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/WallPicture.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/AboutBox.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/app/KeltraMainWindow.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/KeltraMainWindowEdition.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/InfoOptions.cpp
 )

@@ -1,0 +1,50 @@
+#include "gui/widgets/FieldTable.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/widgets/DialogLook.h"
+
+QPushButton* BuildFieldTable(QDialog& dialog, const FieldTableLayout& layout) {
+    dialog.setObjectName(layout.Name);
+    dialog.setWindowTitle(layout.Title);
+    UseDesignFont(&dialog);
+
+    for (const FieldTableRow& row : layout.Rows)
+        for (const FieldTableEntry& entry : row.Fields) {
+            auto* field = new NumericField(entry.Rule, &dialog);
+            field->setObjectName(entry.Name);
+            field->SetEntryMode(layout.Entry);
+            field->setFixedWidth(layout.FieldWidth);
+            *entry.Field = field;
+        }
+    auto* close = new QPushButton("Close", &dialog);
+    close->setObjectName("BitBtn1");
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(layout.RowSpacing);
+    const Qt::Alignment fieldAlignment = layout.CentreFields ? Qt::AlignCenter : Qt::Alignment();
+    int column = 1;
+    for (const char* text : layout.Headings) {
+        auto* heading = new QLabel(QString::fromUtf8(text), &dialog);
+        heading->setAlignment(Qt::AlignCenter);
+        grid->addWidget(heading, 0, column++);
+    }
+    int at = layout.Headings.empty() ? 0 : 1;
+    for (const FieldTableRow& row : layout.Rows) {
+        grid->addWidget(new QLabel(QString::fromUtf8(row.Label), &dialog), at, 0);
+        int c = 1;
+        for (const FieldTableEntry& entry : row.Fields)
+            grid->addWidget(*entry.Field, at, c++, fieldAlignment);
+        grid->addWidget(new QLabel(QString::fromUtf8(row.Unit), &dialog), at++, c);
+    }
+    auto* box = new QVBoxLayout(&dialog);
+    box->addLayout(grid);
+    box->addWidget(close, 0, Qt::AlignHCenter);
+    FixClientSize(&dialog, layout.ClientSize);
+    return close;
+}
