@@ -57,6 +57,7 @@ MainWindow::MainWindow(Session& s, UserPrompts& prompts, const MainWindowEdition
     FormCreate();
     createWindows();
     connectCommands();
+    connectViews();
     showState();
 }
 
@@ -262,6 +263,21 @@ void MainWindow::connectCommands() {
         connect(action, &QAction::triggered, this, [this, kind = kind] { viewOutputFile(kind); });
 }
 
+void MainWindow::connectViews() {
+    // The title and the captions that carry names, and the viewers of the climate file.
+    connect(&m_events, &SessionEvents::changed, this, [this](SessionParts what) {
+        if (what.testFlag(SessionPart::Climate) && m_edition.ClimateChoiceHidesViewers) hideViewers();
+        if (what.testAnyFlags(SessionPart::InputData | SessionPart::Climate)) updateTitle();
+    });
+    connect(&m_events, &SessionEvents::changed, picture, [this](SessionParts what) {
+        if (what.testFlag(SessionPart::InputData)) picture->update();
+    });
+    // A results chart on the screen shows the results of the last run.
+    connect(&m_events, &SessionEvents::changed, resultsChart, [this](SessionParts what) {
+        if (what.testFlag(SessionPart::Results) && resultsChart->isVisible()) resultsChart->reload();
+    });
+}
+
 void MainWindow::updateTitle() {
     setWindowTitle(QString::fromStdString(MainWindowTitle(m_s)));
     if (m_s.State.CurrentFileName.empty()) return;
@@ -275,13 +291,12 @@ void MainWindow::SetCurrentFileName(const std::string& name) {
 }
 
 void MainWindow::showState() {
-    updateTitle();
     Useannualcyclicclimate1->setChecked(m_s.Input.UseAnnualCyclicClimate);
     WarncalculationifRH->setChecked(m_s.State.ShowMaxRH);
     StopcalculationifRH->setChecked(m_s.State.StopAtRH100);
     if (ImplicitSolver1) ImplicitSolver1->setChecked(m_s.State.Solver == SolverKind::Implicit);
     Plotfluidtemperatures1->setEnabled(m_s.State.ShowChartEnabled || m_s.Rules.ShowChartAlwaysEnabled);
-    picture->update(); // New and Open bring another case
+    m_events.Changed(SessionPart::InputData); // New and Open bring another case, Save As a name
 }
 
 void MainWindow::resetWindows() {
@@ -348,8 +363,7 @@ void MainWindow::runInputDialog(QDialog* dialog, bool hideChartFirst) {
     dialog->exec();
     m_s.State.InputChangedSinceRun = true;
     m_s.State.DataSaved = false;
-    updateTitle();
-    picture->update();
+    m_events.Changed(SessionPart::InputData);
 }
 
 void MainWindow::toggleAnnualCycle() {
@@ -403,7 +417,7 @@ void MainWindow::runSimulation() {
     // The messages of the run (among them a write failure) have been shown; the outcome
     // matters to the batch tool.
     RunCase(m_s, request, m_prompts, views);
-    if (resultsChart->isVisible()) resultsChart->reload();
+    m_events.Changed(SessionPart::Results);
 }
 
 void MainWindow::toggleMaxRHWarning() {
@@ -415,9 +429,7 @@ void MainWindow::toggleMaxRHWarning() {
 }
 
 void MainWindow::chooseClimateFile() {
-    if (!ChooseClimateFile(m_s, m_prompts)) return;
-    if (m_edition.ClimateChoiceHidesViewers) hideViewers();
-    updateTitle();
+    if (ChooseClimateFile(m_s, m_prompts)) m_events.Changed(SessionPart::Climate);
 }
 
 void MainWindow::validateClimateFile() {
@@ -487,7 +499,7 @@ void MainWindow::showResultsChart() {
 }
 
 void MainWindow::changeOutputName() {
-    if (ChangeOutputName(m_s, m_prompts)) updateTitle();
+    if (ChangeOutputName(m_s, m_prompts)) m_events.Changed(SessionPart::InputData);
 }
 
 void MainWindow::showAboutBox() {

@@ -10,6 +10,7 @@
 #include "core/app/ViewerFiles.h"
 #include "core/engine/OutputFiles.h"
 #include "gui/app/MainWindowEdition.h"
+#include "gui/app/SessionEvents.h"
 
 struct Session;
 class UserPrompts;
@@ -84,6 +85,8 @@ private:
     void FormCreate();
     void createWindows();
     void connectCommands();
+    // Each window follows the parts of the session it shows.
+    void connectViews();
     // Shows or hides the status panel; painted at once, since loading lets no messages through.
     void showClimateStatus(bool visible);
     // Hide the profile chart, undo its zoom, close the viewers, clear the chart.
@@ -146,6 +149,7 @@ private:
     Session& m_s;
     UserPrompts& m_prompts;
     MainWindowEdition m_edition;
+    SessionEvents m_events;                // the session's "changed" notification
     QAction* m_climateSeparator = nullptr; // N4: the input commands go above it
     DataFileCommands m_commands;
 };

@@ -1,6 +1,7 @@
 # Files of gui/app
 list(APPEND GUI_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/MainWindow.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/SessionEvents.h
     ${CMAKE_CURRENT_SOURCE_DIR}/app/QtUserPrompts.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/WallPicture.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/AboutBox.cpp
