@@ -2,41 +2,43 @@
 
 #include "classic/core/FilmFields.h"
 #include "core/engine/Session.h"
+#include "core/session/UserPrompts.h"
 #include "gui/widgets/FieldTable.h"
 
 namespace classic {
 
+// Each film as an equivalent air layer, left and right.
 SurfaceDialog::SurfaceDialog(Session& session, UserPrompts& prompts, QWidget* parent)
-    : InputDialog(parent), m_session(session), m_prompts(prompts) {
-    // Each film as an equivalent air layer, left and right.
-    BitBtn1 =
-        BuildFieldTable(*this, {.Name = "FilmForm",
-                                .Title = "Surface film properties",
-                                .Headings = {"Left side", "Right side"},
-                                .Rows =
-                                    {
-                                        {"Thickness of surface air layer:",
-                                         {{"OvcNumericField1", FilmThicknessRule(), &OvcNumericField1},
-                                          {"OvcNumericField2", FilmThicknessRule(), &OvcNumericField2}},
-                                         "(m)"},
-                                        {"Thermal cond. of  surface air layer:",
-                                         {{"OvcNumericField3", FilmLambdaRule(), &OvcNumericField3},
-                                          {"OvcNumericField4", FilmLambdaRule(), &OvcNumericField4}},
-                                         "(W/m,K)"},
-                                        {"Dv (*1E6):",
-                                         {{"OvcNumericField5", FilmDvRule(), &OvcNumericField5},
-                                          {"OvcNumericField6", FilmDvRule(), &OvcNumericField6}},
-                                         "(m2/s)"},
-                                        {"Sun radiation absorption factor:",
-                                         {{"OvcNumericField7", FilmAbsorptionRule(), &OvcNumericField7},
-                                          {"OvcNumericField8", FilmAbsorptionRule(), &OvcNumericField8}},
-                                         "(-)"},
-                                    },
-                                .FieldWidth = 80,
-                                .CentreFields = true,
-                                .RowSpacing = 4,
-                                .ClientSize = {448, 202}});
-}
+    : ::SurfaceDialog(
+          session, prompts, parent,
+          FieldTableLayout{.Name = "FilmForm",
+                           .Title = "Surface film properties",
+                           .Headings = {"Left side", "Right side"},
+                           .Rows =
+                               {
+                                   {"Thickness of surface air layer:",
+                                    {{"OvcNumericField1", FilmThicknessRule(), &OvcNumericField1},
+                                     {"OvcNumericField2", FilmThicknessRule(), &OvcNumericField2}},
+                                    "(m)"},
+                                   {"Thermal cond. of  surface air layer:",
+                                    {{"OvcNumericField3", FilmLambdaRule(), nullptr},
+                                     {"OvcNumericField4", FilmLambdaRule(), nullptr}},
+                                    "(W/m,K)"},
+                                   {"Dv (*1E6):",
+                                    {{"OvcNumericField5", FilmDvRule(), &OvcNumericField5},
+                                     {"OvcNumericField6", FilmDvRule(), &OvcNumericField6}},
+                                    "(m2/s)"},
+                                   {"Sun radiation absorption factor:",
+                                    {{"OvcNumericField7", FilmAbsorptionRule(), &OvcNumericField7},
+                                     {"OvcNumericField8", FilmAbsorptionRule(), &OvcNumericField8}},
+                                    "(-)"},
+                               },
+                           .FieldWidth = 80,
+                           .CentreFields = true,
+                           .RowSpacing = 4,
+                           .ClientSize = {448, 202}}),
+      OvcNumericField3(findChild<NumericField*>("OvcNumericField3")),
+      OvcNumericField4(findChild<NumericField*>("OvcNumericField4")) {}
 
 void SurfaceDialog::FormShow() {
     const FilmFields f = classic::LoadFilmFields(m_session.Input);

@@ -7,4 +7,5 @@ list(APPEND GUI_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/AboutBox.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/KeltraMainWindowEdition.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/InfoOptions.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/ProgramMain.cpp
 )

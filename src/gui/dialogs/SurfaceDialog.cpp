@@ -5,29 +5,33 @@
 #include "gui/widgets/FieldTable.h"
 
 SurfaceDialog::SurfaceDialog(Session& session, UserPrompts& prompts, QWidget* parent)
+    : SurfaceDialog(session, prompts, parent,
+                    FieldTableLayout{.Name = "FilmForm",
+                                     .Title = "Surface film properties",
+                                     .Headings = {"Left side\n(outdoor)", "Right side\n(indoor)"},
+                                     .Rows =
+                                         {
+                                             {"Termal resistance:",
+                                              {{"OvcNumericField1", FilmThermalRule(), &OvcNumericField1},
+                                               {"OvcNumericField2", FilmThermalRule(), &OvcNumericField2}},
+                                              "m\u00b2\u00b7K/W"},
+                                             {"Vapour resistance:",
+                                              {{"OvcNumericField5", FilmVapourRule(), &OvcNumericField5},
+                                               {"OvcNumericField6", FilmVapourRule(), &OvcNumericField6}},
+                                              "(s/m)"},
+                                             {"Sun radiation absorption factor:",
+                                              {{"OvcNumericField7", FilmAbsorptionRule(), &OvcNumericField7},
+                                               {"OvcNumericField8", FilmAbsorptionRule(), &OvcNumericField8}},
+                                              "(-)"},
+                                         },
+                                     .CentreFields = true,
+                                     .RowSpacing = 4,
+                                     .ClientSize = {448, 150}}) {}
+
+SurfaceDialog::SurfaceDialog(Session& session, UserPrompts& prompts, QWidget* parent,
+                             const FieldTableLayout& layout)
     : InputDialog(parent), m_session(session), m_prompts(prompts) {
-    BitBtn1 =
-        BuildFieldTable(*this, {.Name = "FilmForm",
-                                .Title = "Surface film properties",
-                                .Headings = {"Left side\n(outdoor)", "Right side\n(indoor)"},
-                                .Rows =
-                                    {
-                                        {"Termal resistance:",
-                                         {{"OvcNumericField1", FilmThermalRule(), &OvcNumericField1},
-                                          {"OvcNumericField2", FilmThermalRule(), &OvcNumericField2}},
-                                         "m\u00b2\u00b7K/W"},
-                                        {"Vapour resistance:",
-                                         {{"OvcNumericField5", FilmVapourRule(), &OvcNumericField5},
-                                          {"OvcNumericField6", FilmVapourRule(), &OvcNumericField6}},
-                                         "(s/m)"},
-                                        {"Sun radiation absorption factor:",
-                                         {{"OvcNumericField7", FilmAbsorptionRule(), &OvcNumericField7},
-                                          {"OvcNumericField8", FilmAbsorptionRule(), &OvcNumericField8}},
-                                         "(-)"},
-                                    },
-                                .CentreFields = true,
-                                .RowSpacing = 4,
-                                .ClientSize = {448, 150}});
+    BitBtn1 = BuildFieldTable(*this, layout);
 }
 
 void SurfaceDialog::FormShow() {

@@ -13,13 +13,15 @@ QPushButton* BuildFieldTable(QDialog& dialog, const FieldTableLayout& layout) {
     dialog.setWindowTitle(layout.Title);
     UseDesignFont(&dialog);
 
+    std::vector<NumericField*> fields; // row by row
     for (const FieldTableRow& row : layout.Rows)
         for (const FieldTableEntry& entry : row.Fields) {
             auto* field = new NumericField(entry.Rule, &dialog);
             field->setObjectName(entry.Name);
             field->SetEntryMode(layout.Entry);
             field->setFixedWidth(layout.FieldWidth);
-            *entry.Field = field;
+            if (entry.Field) *entry.Field = field;
+            fields.push_back(field);
         }
     auto* close = new QPushButton("Close", &dialog);
     close->setObjectName("BitBtn1");
@@ -35,11 +37,12 @@ QPushButton* BuildFieldTable(QDialog& dialog, const FieldTableLayout& layout) {
         grid->addWidget(heading, 0, column++);
     }
     int at = layout.Headings.empty() ? 0 : 1;
+    auto next = fields.begin();
     for (const FieldTableRow& row : layout.Rows) {
         grid->addWidget(new QLabel(QString::fromUtf8(row.Label), &dialog), at, 0);
         int c = 1;
-        for (const FieldTableEntry& entry : row.Fields)
-            grid->addWidget(*entry.Field, at, c++, fieldAlignment);
+        for (std::size_t i = 0; i < row.Fields.size(); ++i)
+            grid->addWidget(*next++, at, c++, fieldAlignment);
         grid->addWidget(new QLabel(QString::fromUtf8(row.Unit), &dialog), at++, c);
     }
     auto* box = new QVBoxLayout(&dialog);

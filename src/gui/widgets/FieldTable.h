@@ -12,7 +12,8 @@
 class QDialog;
 class QPushButton;
 
-// A field of the table: its object name, its rule and the dialog's pointer that receives it.
+// A field of the table: its object name, its rule and the dialog's pointer that receives it
+// (nullptr: the dialog finds it by its name).
 struct FieldTableEntry {
     const char* Name;
     NumericFieldRule Rule;
