@@ -1,6 +1,6 @@
 #pragma once
-// A window, control or menu item found by its object name, the name it has for users' scripts and
-// for the tests; a missing one ends the test at once with its name.
+// A window, control or menu item found by its object name, the stable name it is known by outside
+// the code; a missing one ends the test at once with its name.
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QObject>
