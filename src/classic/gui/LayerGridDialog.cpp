@@ -61,11 +61,7 @@ LayerGridDialog::LayerGridDialog(Session& session, UserPrompts& prompts, const L
                                            m_model->rowCount() + 1);
         return m_model->index(next.Row - 1, next.Column);
     };
-    OvcTable1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    OvcTable1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    OvcTable1->verticalHeader()->hide();
-    OvcTable1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    OvcTable1->verticalHeader()->setDefaultSectionSize(RowHeight);
+    OvcTable1->UseFixedRows(RowHeight);
     QHeaderView* heading = OvcTable1->horizontalHeader();
     heading->setFixedHeight(look.HeadingHeight);
     heading->setDefaultAlignment(look.WrapHeadings ? Qt::Alignment(QFlag(Qt::AlignCenter | Qt::TextWordWrap))

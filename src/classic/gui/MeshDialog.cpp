@@ -6,6 +6,7 @@
 #include "classic/core/MeshTable.h"
 #include "core/engine/Session.h"
 #include "core/session/UserPrompts.h"
+#include "gui/dialogs/CellCountLabel.h"
 #include "gui/dialogs/LayerTableModel.h"
 #include "gui/widgets/TableGrid.h"
 
@@ -25,14 +26,7 @@ MeshDialog::MeshDialog(Session& session, UserPrompts& prompts, QWidget* parent)
 }
 
 std::int64_t MeshDialog::UpdateCellCount() {
-    const std::int64_t n = CellCount(m_session.Input);
-    const CellCountLabel label = CellCountCaption(n);
-    NXLabel->setText(QString::fromStdString(label.Text));
-    QPalette palette = NXLabel->palette();
-    palette.setColor(QPalette::Window,
-                     label.OverLimit ? QColor(Qt::yellow) : palette.color(QPalette::Button));
-    NXLabel->setPalette(palette);
-    return n;
+    return ShowCellCount(NXLabel, m_session.Input);
 }
 
 void MeshDialog::FormShow() {

@@ -1,77 +1,44 @@
 #include "classic/gui/SurfaceDialog.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "classic/core/FilmFields.h"
 #include "core/engine/Session.h"
-#include "gui/widgets/DialogLook.h"
-#include "gui/widgets/NumericField.h"
+#include "core/session/UserPrompts.h"
+#include "gui/widgets/FieldTable.h"
 
 namespace classic {
 
-namespace {
-
-NumericField* MakeField(const char* name, const NumericFieldRule& rule, QWidget* parent) {
-    auto* field = new NumericField(rule, parent);
-    field->setObjectName(name);
-    field->setFixedWidth(80);
-    return field;
-}
-
-} // namespace
-
+// Each film as an equivalent air layer, left and right.
 SurfaceDialog::SurfaceDialog(Session& session, UserPrompts& prompts, QWidget* parent)
-    : InputDialog(parent), m_session(session), m_prompts(prompts) {
-    setObjectName("FilmForm");
-    setWindowTitle("Surface film properties");
-    UseDesignFont(this);
-
-    OvcNumericField1 = MakeField("OvcNumericField1", FilmThicknessRule(), this);
-    OvcNumericField2 = MakeField("OvcNumericField2", FilmThicknessRule(), this);
-    OvcNumericField3 = MakeField("OvcNumericField3", FilmLambdaRule(), this);
-    OvcNumericField4 = MakeField("OvcNumericField4", FilmLambdaRule(), this);
-    OvcNumericField5 = MakeField("OvcNumericField5", FilmDvRule(), this);
-    OvcNumericField6 = MakeField("OvcNumericField6", FilmDvRule(), this);
-    OvcNumericField7 = MakeField("OvcNumericField7", FilmAbsorptionRule(), this);
-    OvcNumericField8 = MakeField("OvcNumericField8", FilmAbsorptionRule(), this);
-    BitBtn1 = new QPushButton("Close", this);
-    BitBtn1->setObjectName("BitBtn1");
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* grid = new QGridLayout;
-    grid->setVerticalSpacing(4);
-    for (auto [column, text] : {std::pair{1, "Left side"}, std::pair{2, "Right side"}}) {
-        auto* label = new QLabel(text, this);
-        label->setAlignment(Qt::AlignCenter);
-        grid->addWidget(label, 0, column);
-    }
-    const struct {
-        const char* label;
-        NumericField* left;
-        NumericField* right;
-        const char* unit;
-    } rows[] = {
-        {"Thickness of surface air layer:", OvcNumericField1, OvcNumericField2, "(m)"},
-        {"Thermal cond. of  surface air layer:", OvcNumericField3, OvcNumericField4, "(W/m,K)"},
-        {"Dv (*1E6):", OvcNumericField5, OvcNumericField6, "(m2/s)"},
-        {"Sun radiation absorption factor:", OvcNumericField7, OvcNumericField8, "(-)"},
-    };
-    int row = 1;
-    for (const auto& r : rows) {
-        grid->addWidget(new QLabel(r.label, this), row, 0);
-        grid->addWidget(r.left, row, 1, Qt::AlignCenter);
-        grid->addWidget(r.right, row, 2, Qt::AlignCenter);
-        grid->addWidget(new QLabel(r.unit, this), row, 3);
-        ++row;
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
-    FixClientSize(this, QSize(448, 202));
-}
+    : ::SurfaceDialog(
+          session, prompts, parent,
+          FieldTableLayout{.Name = "FilmForm",
+                           .Title = "Surface film properties",
+                           .Headings = {"Left side", "Right side"},
+                           .Rows =
+                               {
+                                   {"Thickness of surface air layer:",
+                                    {{"OvcNumericField1", FilmThicknessRule(), &OvcNumericField1},
+                                     {"OvcNumericField2", FilmThicknessRule(), &OvcNumericField2}},
+                                    "(m)"},
+                                   {"Thermal cond. of  surface air layer:",
+                                    {{"OvcNumericField3", FilmLambdaRule(), nullptr},
+                                     {"OvcNumericField4", FilmLambdaRule(), nullptr}},
+                                    "(W/m,K)"},
+                                   {"Dv (*1E6):",
+                                    {{"OvcNumericField5", FilmDvRule(), &OvcNumericField5},
+                                     {"OvcNumericField6", FilmDvRule(), &OvcNumericField6}},
+                                    "(m2/s)"},
+                                   {"Sun radiation absorption factor:",
+                                    {{"OvcNumericField7", FilmAbsorptionRule(), &OvcNumericField7},
+                                     {"OvcNumericField8", FilmAbsorptionRule(), &OvcNumericField8}},
+                                    "(-)"},
+                               },
+                           .FieldWidth = 80,
+                           .CentreFields = true,
+                           .RowSpacing = 4,
+                           .ClientSize = {448, 202}}),
+      OvcNumericField3(findChild<NumericField*>("OvcNumericField3")),
+      OvcNumericField4(findChild<NumericField*>("OvcNumericField4")) {}
 
 void SurfaceDialog::FormShow() {
     const FilmFields f = classic::LoadFilmFields(m_session.Input);

@@ -17,7 +17,7 @@ struct FileDialogOptions {
     int SelectedFilter = 1;                                   // the entry of Filters shown first, 1-based
     std::string DefaultExtension;                             // appended to a typed name without one
     std::string FileName;                                     // initial name in the name box
-    std::string Directory; // folder shown when FileName has none; empty: the working directory
+    std::string Directory; // folder shown when FileName has none; empty: the session's working folder
     bool MustExist = false;
     bool OverwritePrompt = false;
     // The name's extension follows the filter the user picks (NameForChosenFilter); the default

@@ -12,6 +12,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
+#include <numeric>
+
 #include "core/app/CaseRun.h"
 #include "core/app/ClimateCommands.h"
 #include "core/app/RHStopNotice.h"
@@ -54,6 +57,7 @@ MainWindow::MainWindow(Session& s, UserPrompts& prompts, const MainWindowEdition
     FormCreate();
     createWindows();
     connectCommands();
+    connectViews();
     showState();
 }
 
@@ -133,10 +137,12 @@ void MainWindow::createMenu() {
 }
 
 void MainWindow::FormCreate() {
-    // The program directory: where climate files and the material list are looked up. The
-    // classic edition has none: it opens the climate file by its bare name in the working folder.
-    // A folder deleted while the program starts in it leaves the home folder to work in.
-    std::string dir = WorkingDirectoryPath();
+    // The working folder: the one the session comes with, else the folder the program starts
+    // in. A folder deleted while the program starts in it leaves the home folder to work in.
+    // It is also the program directory, where climate files and the material list are looked up;
+    // the classic edition has none: it opens the climate file by its bare name in the working folder.
+    std::string dir = m_s.State.InputFolder;
+    if (dir.empty()) dir = WorkingDirectoryPath();
     if (dir.empty()) dir = QFile::encodeName(QDir::homePath()).toStdString() + "/";
     if (m_s.Rules.ClimateInProgramDirectory) m_s.State.ProgramDirectory = dir;
     m_s.State.InputFolder = m_s.State.OutputFolder = dir; // until a file dialog chooses another folder
@@ -153,7 +159,7 @@ void MainWindow::createWindows() {
     solvingWindow = new SolvingWindow(m_s, m_prompts, this);
     profileChart = new ProfileChartWindow(m_s, this, m_edition.ChartLook);
     // The print preview holds the program's printer; each chart window's commands share it.
-    printPreview = m_edition.CreatePrintPreview(*this, m_prompts);
+    printPreview = m_edition.CreatePrintPreview(this, *profileChart, m_prompts);
     profileChartCommands =
         new ChartCommands(profileChart->Chart1View, m_prompts, *printPreview, profileChart);
     profileChartCommands->Connect(profileChart->Copytoclipboard1, profileChart->SaveasmetafileEMF1,
@@ -167,7 +173,7 @@ void MainWindow::createWindows() {
                                   resultsChart->PrintSetup1, resultsChart->EditChart1);
     aboutBox = m_edition.CreateAboutBox(this);
     textViewer = new TextViewerWindow(m_s.State, m_prompts, this, m_edition.Viewer);
-    m_edition.CreateInputCommands(*this, m_s, m_prompts);
+    createInputCommands();
 
     maxRHWindow = new MaxRHWindow(m_s.MaxRH, this);
     if (m_edition.ClimateChart) {
@@ -202,14 +208,25 @@ void MainWindow::createWindows() {
     solvingWindow->SetViews(views);
 }
 
-QAction* MainWindow::addInputCommand(const char* name, const char* caption, QDialog* dialog,
-                                     bool hideChartFirst) {
-    auto* a = new QAction(QString::fromUtf8(caption), Input1);
-    a->setObjectName(QString::fromUtf8(name));
-    Input1->insertAction(m_climateSeparator, a);
-    connect(a, &QAction::triggered, this,
-            [this, dialog, hideChartFirst] { runInputDialog(dialog, hideChartFirst); });
-    return a;
+void MainWindow::createInputCommands() {
+    const std::vector<InputCommand>& commands = m_edition.InputCommands;
+    std::vector<std::size_t> creation(commands.size());
+    std::iota(creation.begin(), creation.end(), std::size_t(0));
+    std::stable_sort(creation.begin(), creation.end(), [&](std::size_t a, std::size_t b) {
+        return commands[a].CreatedAs < commands[b].CreatedAs;
+    });
+    inputDialogs.assign(commands.size(), nullptr);
+    for (const std::size_t i : creation)
+        inputDialogs[i] = commands[i].CreateDialog(m_s, m_prompts, this);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        auto* a = new QAction(QString::fromUtf8(commands[i].Caption), Input1);
+        a->setObjectName(QString::fromUtf8(commands[i].Name));
+        Input1->insertAction(m_climateSeparator, a);
+        connect(a, &QAction::triggered, this,
+                [this, dialog = inputDialogs[i], hide = commands[i].HidesChart] {
+                    runInputDialog(dialog, hide);
+                });
+    }
 }
 
 void MainWindow::connectCommands() {
@@ -246,6 +263,21 @@ void MainWindow::connectCommands() {
         connect(action, &QAction::triggered, this, [this, kind = kind] { viewOutputFile(kind); });
 }
 
+void MainWindow::connectViews() {
+    // The title and the captions that carry names, and the viewers of the climate file.
+    connect(&m_events, &SessionEvents::changed, this, [this](SessionParts what) {
+        if (what.testFlag(SessionPart::Climate) && m_edition.ClimateChoiceHidesViewers) hideViewers();
+        if (what.testAnyFlags(SessionPart::InputData | SessionPart::Climate)) updateTitle();
+    });
+    connect(&m_events, &SessionEvents::changed, picture, [this](SessionParts what) {
+        if (what.testFlag(SessionPart::InputData)) picture->update();
+    });
+    // A results chart on the screen shows the results of the last run.
+    connect(&m_events, &SessionEvents::changed, resultsChart, [this](SessionParts what) {
+        if (what.testFlag(SessionPart::Results) && resultsChart->isVisible()) resultsChart->reload();
+    });
+}
+
 void MainWindow::updateTitle() {
     setWindowTitle(QString::fromStdString(MainWindowTitle(m_s)));
     if (m_s.State.CurrentFileName.empty()) return;
@@ -259,13 +291,12 @@ void MainWindow::SetCurrentFileName(const std::string& name) {
 }
 
 void MainWindow::showState() {
-    updateTitle();
     Useannualcyclicclimate1->setChecked(m_s.Input.UseAnnualCyclicClimate);
     WarncalculationifRH->setChecked(m_s.State.ShowMaxRH);
     StopcalculationifRH->setChecked(m_s.State.StopAtRH100);
     if (ImplicitSolver1) ImplicitSolver1->setChecked(m_s.State.Solver == SolverKind::Implicit);
     Plotfluidtemperatures1->setEnabled(m_s.State.ShowChartEnabled || m_s.Rules.ShowChartAlwaysEnabled);
-    picture->update(); // New and Open bring another case
+    m_events.Changed(SessionPart::InputData); // New and Open bring another case, Save As a name
 }
 
 void MainWindow::resetWindows() {
@@ -332,8 +363,7 @@ void MainWindow::runInputDialog(QDialog* dialog, bool hideChartFirst) {
     dialog->exec();
     m_s.State.InputChangedSinceRun = true;
     m_s.State.DataSaved = false;
-    updateTitle();
-    picture->update();
+    m_events.Changed(SessionPart::InputData);
 }
 
 void MainWindow::toggleAnnualCycle() {
@@ -387,7 +417,7 @@ void MainWindow::runSimulation() {
     // The messages of the run (among them a write failure) have been shown; the outcome
     // matters to the batch tool.
     RunCase(m_s, request, m_prompts, views);
-    if (resultsChart->isVisible()) resultsChart->reload();
+    m_events.Changed(SessionPart::Results);
 }
 
 void MainWindow::toggleMaxRHWarning() {
@@ -399,9 +429,7 @@ void MainWindow::toggleMaxRHWarning() {
 }
 
 void MainWindow::chooseClimateFile() {
-    if (!ChooseClimateFile(m_s, m_prompts)) return;
-    if (m_edition.ClimateChoiceHidesViewers) hideViewers();
-    updateTitle();
+    if (ChooseClimateFile(m_s, m_prompts)) m_events.Changed(SessionPart::Climate);
 }
 
 void MainWindow::validateClimateFile() {
@@ -432,7 +460,8 @@ void MainWindow::editMaterialList() {
     textViewer->setEditable(true);
     textViewer->ShowModal();
     textViewer->setEditable(wasEditable);
-    if (auto* table = qobject_cast<LayerTableDialog*>(layerTableDialog)) table->LoadMaterialList();
+    for (QDialog* dialog : inputDialogs)
+        if (auto* table = qobject_cast<LayerTableDialog*>(dialog)) table->LoadMaterialList();
 }
 
 void MainWindow::viewOutputFile(ViewedFile kind) {
@@ -470,7 +499,7 @@ void MainWindow::showResultsChart() {
 }
 
 void MainWindow::changeOutputName() {
-    if (ChangeOutputName(m_s, m_prompts)) updateTitle();
+    if (ChangeOutputName(m_s, m_prompts)) m_events.Changed(SessionPart::InputData);
 }
 
 void MainWindow::showAboutBox() {

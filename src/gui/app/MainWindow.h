@@ -3,11 +3,14 @@
 // window once and runs the File, Input, Solve and Output commands.
 #include <QMainWindow>
 
+#include <vector>
+
 #include "core/app/FileCommands.h"
 #include "core/app/ResultsChartData.h"
 #include "core/app/ViewerFiles.h"
 #include "core/engine/OutputFiles.h"
 #include "gui/app/MainWindowEdition.h"
+#include "gui/app/SessionEvents.h"
 
 struct Session;
 class UserPrompts;
@@ -27,22 +30,29 @@ class TextViewerWindow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(Session& s, UserPrompts& prompts, const MainWindowEdition& edition = KeltraMainWindow(),
+    MainWindow(Session& s, UserPrompts& prompts, const MainWindowEdition& edition = KeltraMainWindowEdition(),
                QWidget* parent = nullptr);
 
-    // Title and the two menu captions that carry names.
-    void updateTitle();
-    void SetCurrentFileName(const std::string& name);
     // Title, captions, check marks and "Show chart" as the session holds them.
     void showState();
+    // The current data file's name, and the title that shows it.
+    void SetCurrentFileName(const std::string& name);
 
+protected:
+    // The close query: the save question before the program ends.
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Title and the two menu captions that carry names.
+    void updateTitle();
     // The run command behind both Solve commands.
     void runSimulation();
     // Shows an input dialog modally; whatever closed it, the data set counts as changed.
     void runInputDialog(QDialog* dialog, bool hideChartFirst);
-    // Adds an input dialog command to the Input menu, after the ones added before and above the
-    // climate file commands.
-    QAction* addInputCommand(const char* name, const char* caption, QDialog* dialog, bool hideChartFirst);
+    // Creates the edition's input dialogs in their order and puts their commands at the top of
+    // the Input menu, above the climate file commands.
+    void createInputCommands();
 
     // Menu handlers
     void newDataFile();
@@ -71,9 +81,21 @@ public:
     // Shows OutputName + the kind's extension, from the working directory, in the text viewer.
     void viewOutputFile(ViewedFile kind);
 
-    // Windows, created once in this order after the main window itself. The edition creates the
-    // about box and the input dialogs; the classic edition has no layerTableDialog, and keeps its
-    // mesh, thermal data and moisture data dialogs behind their menu items only.
+    void createMenu();
+    void FormCreate();
+    void createWindows();
+    void connectCommands();
+    // Each window follows the parts of the session it shows.
+    void connectViews();
+    // Shows or hides the status panel; painted at once, since loading lets no messages through.
+    void showClimateStatus(bool visible);
+    // Hide the profile chart, undo its zoom, close the viewers, clear the chart.
+    void resetWindows();
+    // Hide the climate chart and the text viewer.
+    void hideViewers();
+
+    // Windows, created once in this order after the main window itself; the edition creates the
+    // print preview, the about box and the input dialogs. Tests find them by their object names.
     SolvingWindow* solvingWindow = nullptr;
     ProfileChartWindow* profileChart = nullptr;
     ChartPreview* printPreview = nullptr;
@@ -83,20 +105,15 @@ public:
     ChartCommands* resultsChartCommands = nullptr;
     QDialog* aboutBox = nullptr;
     TextViewerWindow* textViewer = nullptr;
-    QDialog* layersDialog = nullptr;
-    QDialog* layerTableDialog = nullptr;
-    QDialog* surfaceDialog = nullptr;
-    QDialog* airFlowDialog = nullptr;
-    QDialog* timeDialog = nullptr;
-    QDialog* moistureSupplyDialog = nullptr;
+    std::vector<QDialog*> inputDialogs; // in the order the edition lists its input commands
     MaxRHWindow* maxRHWindow = nullptr;
     ClimateChartWindow* climateChart = nullptr;
 
     QWidget* picture;      // the client area: the wall picture, or nothing
     QLabel* climateStatus; // "Reading climate data..."
 
-    // Menu items; the input commands come from the edition, and an item it does not offer (the
-    // climate chart, the material list) stays empty.
+    // Menu items; an item the edition does not offer (the climate chart, the material list,
+    // the implicit solver) stays empty. The input commands are the edition's, in inputDialogs.
     QMenu* File1;
     QAction* New1;
     QAction* Open1;
@@ -104,12 +121,6 @@ public:
     QAction* SaveAs1;
     QAction* Exit1;
     QMenu* Input1;
-    QAction* Layers = nullptr;
-    QAction* MoistureData1 = nullptr;
-    QAction* Surfaceproperties1 = nullptr;
-    QAction* Moisturesupply1 = nullptr;
-    QAction* Miscellaneousdata1 = nullptr;
-    QAction* Simulationandprintingtime1 = nullptr;
     QAction* Climatefile1;
     QAction* Validate1;
     QAction* Viewclimatefile1;
@@ -135,26 +146,10 @@ public:
     QAction* Outputfilename1;
     QAction* About1;
 
-protected:
-    // The close query: the save question before the program ends.
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void createMenu();
-    void FormCreate();
-    void createWindows();
-    void connectCommands();
-    // Shows or hides the status panel; painted at once, since loading lets no messages through.
-    void showClimateStatus(bool visible);
-    // Hide the profile chart, undo its zoom, close the viewers, clear the chart.
-    void resetWindows();
-    // Hide the climate chart and the text viewer.
-    void hideViewers();
-
     Session& m_s;
     UserPrompts& m_prompts;
     MainWindowEdition m_edition;
+    SessionEvents m_events;                // the session's "changed" notification
     QAction* m_climateSeparator = nullptr; // N4: the input commands go above it
     DataFileCommands m_commands;
 };

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "core/session/FileNames.h"
+#include "core/session/ProgramState.h"
 #include "core/text/PrintableText.h"
 
 namespace {
@@ -81,6 +82,14 @@ Answer QtUserPrompts::Show(MsgKind kind, const std::string& text, MsgButtons but
     }
 }
 
+QString QtUserPrompts::StartFolder(const FileDialogOptions& options) const {
+    const std::string& folder = !options.Directory.empty() ? options.Directory
+                                : options.Save             ? m_state.OutputFolder
+                                                           : m_state.InputFolder;
+    // A session without a folder works in the process's working directory.
+    return folder.empty() ? QDir::currentPath() : QFile::decodeName(folder.c_str());
+}
+
 std::optional<std::string> QtUserPrompts::ChooseFile(const FileDialogOptions& options) {
     QFileDialog dialog(Owner(), QString::fromStdString(options.Title));
     dialog.setAcceptMode(options.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -105,8 +114,7 @@ std::optional<std::string> QtUserPrompts::ChooseFile(const FileDialogOptions& op
         });
     }
     if (!options.OverwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setDirectory(options.Directory.empty() ? QDir::current()
-                                                  : QDir(QFile::decodeName(options.Directory.c_str())));
+    dialog.setDirectory(StartFolder(options));
     dialog.selectFile(QFile::decodeName(options.FileName.c_str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     // The core's file names are in the system's 8-bit encoding (the ANSI code page on Windows).

@@ -1,45 +1,31 @@
 #include "gui/dialogs/AirFlowDialog.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "core/dialogs/MiscFields.h"
 #include "core/engine/Session.h"
 #include "core/session/UserPrompts.h"
-#include "gui/widgets/DialogLook.h"
-#include "gui/widgets/NumericField.h"
+#include "gui/widgets/FieldTable.h"
 
 AirFlowDialog::AirFlowDialog(Session& session, UserPrompts& prompts, QWidget* parent)
+    : AirFlowDialog(session, prompts, parent,
+                    {"Pressure and reference temperature",
+                     "Air flow resistance over wall:", AirFlowResistanceRule(), "(MPa/(m3/(m2,s)))"}) {}
+
+AirFlowDialog::AirFlowDialog(Session& session, UserPrompts& prompts, QWidget* parent,
+                             const Resistance& resistance)
     : InputDialog(parent), m_session(session), m_prompts(prompts) {
-    setObjectName("Miscellaneous");
-    setWindowTitle("Pressure and reference temperature");
-    UseDesignFont(this);
-
-    OvcNumericField1 = new NumericField(AirFlowResistanceRule(), this);
-    OvcNumericField1->setObjectName("OvcNumericField1");
-    OvcNumericField2 = new NumericField(ReferenceTemperatureRule(), this);
-    OvcNumericField2->setObjectName("OvcNumericField2");
-    for (NumericField* field : {OvcNumericField1, OvcNumericField2}) {
-        field->SetEntryMode(NumericField::EntryMode::CaretAtEnd);
-        field->setFixedWidth(110);
-    }
-    BitBtn1 = new QPushButton("Close", this);
-    BitBtn1->setObjectName("BitBtn1");
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Air flow resistance over wall:", this), 0, 0);
-    grid->addWidget(OvcNumericField1, 0, 1);
-    grid->addWidget(new QLabel("(MPa/(m3/(m2,s)))", this), 0, 2);
-    grid->addWidget(new QLabel("Reference temperature:", this), 1, 0);
-    grid->addWidget(OvcNumericField2, 1, 1);
-    grid->addWidget(new QLabel(QString::fromUtf8("(\u00b0C)"), this), 1, 2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
-    FixClientSize(this, QSize(448, 114));
+    BitBtn1 = BuildFieldTable(
+        *this, {.Name = "Miscellaneous",
+                .Title = resistance.Title,
+                .Headings = {},
+                .Rows = {{resistance.Label,
+                          {{"OvcNumericField1", resistance.Rule, &OvcNumericField1}},
+                          resistance.Unit},
+                         {"Reference temperature:",
+                          {{"OvcNumericField2", ReferenceTemperatureRule(), &OvcNumericField2}},
+                          "(\u00b0C)"}},
+                .FieldWidth = 110,
+                .Entry = NumericField::EntryMode::CaretAtEnd,
+                .ClientSize = {448, 114}});
 }
 
 void AirFlowDialog::FormShow() {

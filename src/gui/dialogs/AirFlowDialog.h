@@ -1,5 +1,6 @@
 #pragma once
 // The air flow resistance and reference temperature dialog.
+#include "core/dialogs/PictureMask.h"
 #include "gui/dialogs/InputDialog.h"
 
 struct Session;
@@ -16,11 +17,21 @@ public:
     NumericField* OvcNumericField2; // reference temperature [C]
     QPushButton* BitBtn1;
 
+protected:
+    // What an edition's dialog shows otherwise: its caption and the resistance's row.
+    struct Resistance {
+        const char* Title;
+        const char* Label;
+        NumericFieldRule Rule;
+        const char* Unit;
+    };
+    AirFlowDialog(Session& session, UserPrompts& prompts, QWidget* parent, const Resistance& resistance);
+
+    Session& m_session;
+    UserPrompts& m_prompts;
+
 private:
     void FormShow() override;
     bool FormCloseQuery() override;
     void FormClose() override;
-
-    Session& m_session;
-    UserPrompts& m_prompts;
 };

@@ -13,6 +13,7 @@
 #include "core/dialogs/MaterialList.h"
 #include "core/engine/Session.h"
 #include "core/session/UserPrompts.h"
+#include "gui/dialogs/CellCountLabel.h"
 #include "gui/dialogs/LayerTableModel.h"
 #include "gui/widgets/DialogLook.h"
 #include "gui/widgets/TableGrid.h"
@@ -74,11 +75,7 @@ LayerTableDialog::LayerTableDialog(Session& session, UserPrompts& prompts, QWidg
         const GridCell next = NextCellRight({current.row() + 1, current.column()}, m_model->rowCount() + 1);
         return m_model->index(next.Row - 1, next.Column);
     };
-    OvcTable1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    OvcTable1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    OvcTable1->verticalHeader()->hide();
-    OvcTable1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    OvcTable1->verticalHeader()->setDefaultSectionSize(RowHeight);
+    OvcTable1->UseFixedRows(RowHeight);
     QHeaderView* heading = OvcTable1->horizontalHeader();
     heading->setFixedHeight(HeadingHeight);
     heading->setDefaultAlignment(Qt::Alignment(QFlag(Qt::AlignCenter | Qt::TextWordWrap)));
@@ -141,14 +138,7 @@ const QStringList& LayerTableDialog::MaterialItems() const {
 }
 
 std::int64_t LayerTableDialog::UpdateCellCount() {
-    const std::int64_t n = CellCount(m_session.Input);
-    const CellCountLabel label = CellCountCaption(n);
-    NXLabel->setText(QString::fromStdString(label.Text));
-    QPalette palette = NXLabel->palette();
-    palette.setColor(QPalette::Window,
-                     label.OverLimit ? QColor(Qt::yellow) : palette.color(QPalette::Button));
-    NXLabel->setPalette(palette);
-    return n;
+    return ShowCellCount(NXLabel, m_session.Input);
 }
 
 void LayerTableDialog::FormShow() {

@@ -1,8 +1,10 @@
 #pragma once
 // The surface-film dialog: thermal and vapour surface resistances and sun absorption factors of
-// the outdoor and indoor surfaces.
+// the outdoor and indoor surfaces. The classic edition's dialog is built on it with a table of
+// its own (each film as an equivalent air layer).
 #include "gui/dialogs/InputDialog.h"
 
+struct FieldTableLayout;
 struct Session;
 class UserPrompts;
 class NumericField;
@@ -13,19 +15,24 @@ class SurfaceDialog : public InputDialog {
 public:
     SurfaceDialog(Session& session, UserPrompts& prompts, QWidget* parent = nullptr);
 
-    NumericField* OvcNumericField1; // thermal resistance, outdoor [m2 K/W]
-    NumericField* OvcNumericField2; // thermal resistance, indoor
-    NumericField* OvcNumericField5; // vapour resistance, outdoor [s/m]
-    NumericField* OvcNumericField6; // vapour resistance, indoor
-    NumericField* OvcNumericField7; // sun absorption factor, outdoor [-]
-    NumericField* OvcNumericField8; // sun absorption factor, indoor
+    // Left (outdoor) film in the odd fields, right (indoor) film in the even ones.
+    NumericField* OvcNumericField1; // thermal resistance [m2 K/W]; classic: film thickness [m]
+    NumericField* OvcNumericField2;
+    NumericField* OvcNumericField5; // vapour resistance [s/m]; classic: film diffusivity [m2/s x 1E6]
+    NumericField* OvcNumericField6;
+    NumericField* OvcNumericField7; // sun absorption factor [-]
+    NumericField* OvcNumericField8;
     QPushButton* BitBtn1;
+
+protected:
+    // The dialog laid out from `layout`, whose fields 1, 2 and 5 to 8 land in the members above.
+    SurfaceDialog(Session& session, UserPrompts& prompts, QWidget* parent, const FieldTableLayout& layout);
+
+    Session& m_session;
+    UserPrompts& m_prompts;
 
 private:
     void FormShow() override;
     bool FormCloseQuery() override;
     void FormClose() override;
-
-    Session& m_session;
-    UserPrompts& m_prompts;
 };

@@ -4,6 +4,7 @@ list(APPEND GUI_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/LayersDialog.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/LayerTableModel.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/LayerTableDialog.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/CellCountLabel.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/SurfaceDialog.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/AirFlowDialog.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/TimeDialog.cpp

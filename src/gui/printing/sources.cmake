@@ -10,6 +10,7 @@ list(APPEND GUI_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/printing/ChartEditorDialog.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/printing/ChartExport.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/printing/PreviewPage.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/printing/PrintPreviewBase.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/printing/PrintPreviewWindow.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/printing/PrinterChoice.cpp
 )

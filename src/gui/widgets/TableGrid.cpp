@@ -227,6 +227,14 @@ TableGrid::TableGrid(QWidget* parent) : QTableView(parent) {
                     QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
 }
 
+void TableGrid::UseFixedRows(int rowHeight) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+}
+
 void TableGrid::LockFirstColumn() {
     if (m_locked || !model()) return;
     setHorizontalScrollMode(ScrollPerPixel);

@@ -96,6 +96,9 @@ public:
     // The width the grid needs to show every column without scrolling sideways.
     int ContentWidth() const;
 
+    // Rows of one height without row numbers, scrolled up and down only.
+    void UseFixedRows(int rowHeight);
+
     // Keeps the first column in place when the grid scrolls sideways (call after setModel).
     void LockFirstColumn();
     QTableView* LockedColumn() const { return m_locked; }

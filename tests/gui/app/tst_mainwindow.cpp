@@ -36,6 +36,7 @@
 #include "gui/results/ResultsChartWindow.h"
 #include "gui/results/TextViewerWindow.h"
 #include "gui/run/SolvingWindow.h"
+#include "support/Named.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -58,17 +59,15 @@ struct WatchingPrompts : ScriptedPrompts {
 };
 
 // The program started in a fresh working folder that holds the small climate file as
-// CANADA.CLI; the working directory is put back afterwards.
+// CANADA.CLI and the material list; the process stays in its own folder. Under the classic
+// rules, which keep no program directory of their own, the layer table finds the list there too.
 struct App {
-    explicit App(EditionRules rules = KeltraRules()) : saved(QDir::currentPath()), s(std::move(rules)) {
+    explicit App(EditionRules rules = KeltraRules())
+        : processFolder(QDir::currentPath()), s(std::move(rules)) {
         std::filesystem::copy_file(KELTRA_TEST_DATA "/gui/SMALL.CLI", dir.Path() / "CANADA.CLI");
         std::filesystem::copy_file(KELTRA_SOURCE_DIR "/data/Mtrlkeltra.txt", dir.Path() / "Mtrlkeltra.txt");
-        QDir::setCurrent(QString::fromStdString(dir.Path().string()));
+        s.State.ProgramDirectory = s.State.InputFolder = dir.Path().string() + "/";
         form = std::make_unique<MainWindow>(s, prompts);
-    }
-    ~App() {
-        form.reset();
-        QDir::setCurrent(saved);
     }
     std::filesystem::path Output(const char* ext) const {
         return dir.Path() / ("DEFAULT" + std::string(ext));
@@ -81,7 +80,7 @@ struct App {
         QObject::connect(timer, &QTimer::timeout, form.get(), [this, time, timer] {
             if (s.Run.RunActive && s.State.SimulationTime > time) {
                 stepAtStop = s.Solver.StepCount;
-                form->solvingWindow->Button1->click();
+                Named<SolvingWindow>(form.get(), "SolveForm")->Button1->click();
                 timer->stop();
             }
         });
@@ -89,7 +88,7 @@ struct App {
     }
 
     TempDir dir;
-    QString saved;
+    QString processFolder;
     Session s;
     WatchingPrompts prompts;
     std::unique_ptr<MainWindow> form;
@@ -144,23 +143,23 @@ void TestMainWindow::startUpState() {
         bool enabled;
         int checked; // -1: not a check item
     } items[] = {
-        {f.New1, "&New", true, -1},
-        {f.Open1, "&Open...", true, -1},
-        {f.Save1, "&Save", true, -1},
-        {f.SaveAs1, "Save &As...", true, -1},
-        {f.Exit1, "E&xit", true, -1},
-        {f.Climatefile1, "Change climate file - [CANADA.CLI]", true, -1},
-        {f.Useannualcyclicclimate1, "Use annual cyclic climate", true, 0},
-        {f.solveA, "Solve - show graphics", true, -1},
-        {f.Solve2, "Solve - no graphics (quicker)", true, -1},
-        {f.WarncalculationifRH, "Show max RH in layers", true, 1},
-        {f.StopcalculationifRH, "Stop calculation if RH=100%", true, 0},
-        {f.ImplicitSolver1, "Implicit solver (fast)", true, 0},
-        {f.Resettime1, "Reset calculation", true, -1},
-        {f.Plotfluidtemperatures1, "Show chart", false, -1},
-        {f.ViewBND1, "View BND", true, -1},
-        {f.Outputfilename1, "Change output file - [DEFAULT]", true, -1},
-        {f.About1, "About", true, -1},
+        {Item(f, "New1"), "&New", true, -1},
+        {Item(f, "Open1"), "&Open...", true, -1},
+        {Item(f, "Save1"), "&Save", true, -1},
+        {Item(f, "SaveAs1"), "Save &As...", true, -1},
+        {Item(f, "Exit1"), "E&xit", true, -1},
+        {Item(f, "Climatefile1"), "Change climate file - [CANADA.CLI]", true, -1},
+        {Item(f, "Useannualcyclicclimate1"), "Use annual cyclic climate", true, 0},
+        {Item(f, "solveA"), "Solve - show graphics", true, -1},
+        {Item(f, "Solve2"), "Solve - no graphics (quicker)", true, -1},
+        {Item(f, "WarncalculationifRH"), "Show max RH in layers", true, 1},
+        {Item(f, "StopcalculationifRH"), "Stop calculation if RH=100%", true, 0},
+        {Item(f, "ImplicitSolver1"), "Implicit solver (fast)", true, 0},
+        {Item(f, "Resettime1"), "Reset calculation", true, -1},
+        {Item(f, "Plotfluidtemperatures1"), "Show chart", false, -1},
+        {Item(f, "ViewBND1"), "View BND", true, -1},
+        {Item(f, "Outputfilename1"), "Change output file - [DEFAULT]", true, -1},
+        {Item(f, "About1"), "About", true, -1},
     };
     for (const auto& i : items) {
         QCOMPARE(i.action->text(), QString::fromUtf8(i.caption));
@@ -168,24 +167,24 @@ void TestMainWindow::startUpState() {
         QCOMPARE(i.action->isCheckable(), i.checked >= 0);
         if (i.checked >= 0) QCOMPARE(i.action->isChecked(), i.checked == 1);
     }
-    QCOMPARE(f.solveA->shortcut(), QKeySequence(Qt::Key_F9));
-    QCOMPARE(f.Solve2->shortcut(), QKeySequence(Qt::Key_F10));
-    QCOMPARE(f.File1->title(), QStringLiteral("&File"));
+    QCOMPARE(Item(f, "solveA")->shortcut(), QKeySequence(Qt::Key_F9));
+    QCOMPARE(Item(f, "Solve2")->shortcut(), QKeySequence(Qt::Key_F10));
+    QCOMPARE(Item<QMenu>(f, "File1")->title(), QStringLiteral("&File"));
     // Each input command is offered exactly when its dialog exists.
     const std::pair<QAction*, QDialog*> inputs[] = {
-        {f.Layers, f.layersDialog},
-        {f.MoistureData1, f.layerTableDialog},
-        {f.Surfaceproperties1, f.surfaceDialog},
-        {f.Moisturesupply1, f.moistureSupplyDialog},
-        {f.Miscellaneousdata1, f.airFlowDialog},
-        {f.Simulationandprintingtime1, f.timeDialog},
+        {Item(f, "Layers"), Named<QDialog>(&f, "LayersForm")},
+        {Item(f, "MoistureData1"), Named<QDialog>(&f, "MoistureForm")},
+        {Item(f, "Surfaceproperties1"), Named<QDialog>(&f, "FilmForm")},
+        {Item(f, "Moisturesupply1"), Named<QDialog>(&f, "MoistureSupplyForm")},
+        {Item(f, "Miscellaneousdata1"), Named<QDialog>(&f, "Miscellaneous")},
+        {Item(f, "Simulationandprintingtime1"), Named<QDialog>(&f, "Timeform")},
     };
     for (const auto& [action, dialog] : inputs)
         QCOMPARE(action->isEnabled(), dialog != nullptr);
-    QVERIFY(!f.profileChart->isVisible());
-    QVERIFY(!f.maxRHWindow->isVisible());
-    QVERIFY(!f.climateStatus->isVisible());
-    QCOMPARE(f.climateStatus->text(), QStringLiteral("Reading climate data..."));
+    QVERIFY(!Named<ProfileChartWindow>(&f, "TempForm")->isVisible());
+    QVERIFY(!Named<MaxRHWindow>(&f, "WarningForm")->isVisible());
+    QVERIFY(!Named<QLabel>(&f, "Panel1")->isVisible());
+    QCOMPARE(Named<QLabel>(&f, "Panel1")->text(), QStringLiteral("Reading climate data..."));
 
     // Start-up, then Exit: no question.
     QVERIFY(f.close());
@@ -201,24 +200,24 @@ void TestMainWindow::titleAndCaptionsFollowTheCommands() {
     std::filesystem::create_directories(app.dir.Path() / "cases");
     const std::string path = app.dir.Write("cases/wall.dat", InputDataFileText(in, app.s.Rules));
     app.prompts.Files.push_back(path);
-    f.Open1->trigger();
+    Item(f, "Open1")->trigger();
     QCOMPARE(f.windowTitle(), QStringLiteral(" Keltra - WALL.DAT  "));
-    QCOMPARE(f.Outputfilename1->text(), QStringLiteral("Change output file - [ROOF]"));
-    QVERIFY(f.Useannualcyclicclimate1->isChecked());
+    QCOMPARE(Item(f, "Outputfilename1")->text(), QStringLiteral("Change output file - [ROOF]"));
+    QVERIFY(Item(f, "Useannualcyclicclimate1")->isChecked());
     // Results now land beside the data file; the process's working directory stays.
     QCOMPARE(app.s.State.OutputFolder, (app.dir.Path() / "cases").string() + "/");
-    QCOMPARE(QDir::currentPath(), QString::fromStdString(app.dir.Path().string()));
+    QCOMPARE(QDir::currentPath(), app.processFolder);
 
     app.prompts.Files.push_back(app.dir.File("out/wall1.moi"));
-    f.Outputfilename1->trigger();
-    QCOMPARE(f.Outputfilename1->text(), QStringLiteral("Change output file - [WALL1]"));
+    Item(f, "Outputfilename1")->trigger();
+    QCOMPARE(Item(f, "Outputfilename1")->text(), QStringLiteral("Change output file - [WALL1]"));
     QCOMPARE(app.s.State.OutputFolder, (app.dir.Path() / "out").string() + "/");
     QVERIFY(app.s.State.DataSaved);
 
-    f.New1->trigger();
+    Item(f, "New1")->trigger();
     QCOMPARE(f.windowTitle(), QStringLiteral(" Keltra - UNTITLED.DAT  "));
-    QCOMPARE(f.Outputfilename1->text(), QStringLiteral("Change output file - [DEFAULT]"));
-    QVERIFY(!f.Useannualcyclicclimate1->isChecked());
+    QCOMPARE(Item(f, "Outputfilename1")->text(), QStringLiteral("Change output file - [DEFAULT]"));
+    QVERIFY(!Item(f, "Useannualcyclicclimate1")->isChecked());
     QVERIFY(app.prompts.Messages.empty());
 }
 
@@ -247,7 +246,7 @@ void TestMainWindow::questionsOfTheFileCommands() {
     App app;
     MainWindow& f = *app.form;
     // An input command, closed without a change, marks the data set changed.
-    f.Useannualcyclicclimate1->trigger();
+    Item(f, "Useannualcyclicclimate1")->trigger();
     QVERIFY(!app.s.State.DataSaved);
     QVERIFY(app.s.State.InputChangedSinceRun);
     app.prompts.Answers.push_back(Answer(answer));
@@ -255,8 +254,8 @@ void TestMainWindow::questionsOfTheFileCommands() {
     if (chooseFile) app.prompts.Files.push_back(target);
 
     bool closed = false;
-    if (command == "New") f.New1->trigger();
-    if (command == "Open") f.Open1->trigger();
+    if (command == "New") Item(f, "New1")->trigger();
+    if (command == "Open") Item(f, "Open1")->trigger();
     if (command == "Exit") closed = f.close();
 
     const std::string question =
@@ -275,41 +274,41 @@ void TestMainWindow::questionsOfTheFileCommands() {
         QVERIFY(app.s.Input.UseAnnualCyclicClimate);
     } else {
         QCOMPARE(!app.s.Input.UseAnnualCyclicClimate, goesOn);
-        QCOMPARE(f.Useannualcyclicclimate1->isChecked(), app.s.Input.UseAnnualCyclicClimate);
+        QCOMPARE(Item(f, "Useannualcyclicclimate1")->isChecked(), app.s.Input.UseAnnualCyclicClimate);
     }
 }
 
 void TestMainWindow::annualCycleToggleMarksTheDataSetChanged() {
     App app;
     MainWindow& f = *app.form;
-    f.Useannualcyclicclimate1->trigger();
-    QVERIFY(f.Useannualcyclicclimate1->isChecked());
+    Item(f, "Useannualcyclicclimate1")->trigger();
+    QVERIFY(Item(f, "Useannualcyclicclimate1")->isChecked());
     QVERIFY(app.s.Input.UseAnnualCyclicClimate);
     QVERIFY(!app.s.State.DataSaved);
     QVERIFY(app.s.State.InputChangedSinceRun);
-    f.Useannualcyclicclimate1->trigger();
+    Item(f, "Useannualcyclicclimate1")->trigger();
     QVERIFY(!app.s.Input.UseAnnualCyclicClimate);
 }
 
 void TestMainWindow::maxRHToggles() {
     App app;
     MainWindow& f = *app.form;
-    f.WarncalculationifRH->trigger();
+    Item(f, "WarncalculationifRH")->trigger();
     QVERIFY(!app.s.State.ShowMaxRH);
-    QVERIFY(!f.maxRHWindow->isVisible());
-    f.WarncalculationifRH->trigger();
+    QVERIFY(!Named<MaxRHWindow>(&f, "WarningForm")->isVisible());
+    Item(f, "WarncalculationifRH")->trigger();
     QVERIFY(app.s.State.ShowMaxRH);
-    QVERIFY(f.maxRHWindow->isVisible());
-    f.StopcalculationifRH->trigger();
+    QVERIFY(Named<MaxRHWindow>(&f, "WarningForm")->isVisible());
+    Item(f, "StopcalculationifRH")->trigger();
     QVERIFY(app.s.State.StopAtRH100);
-    QVERIFY(f.StopcalculationifRH->isChecked());
+    QVERIFY(Item(f, "StopcalculationifRH")->isChecked());
     // The solver is chosen for the next fresh start, and is not part of the data set.
-    QCOMPARE(f.ImplicitSolver1->objectName(), QStringLiteral("ImplicitSolver1"));
+    QCOMPARE(Item(f, "ImplicitSolver1")->objectName(), QStringLiteral("ImplicitSolver1"));
     QVERIFY(app.s.State.Solver == SolverKind::Explicit);
-    f.ImplicitSolver1->trigger();
+    Item(f, "ImplicitSolver1")->trigger();
     QVERIFY(app.s.State.Solver == SolverKind::Implicit);
     QVERIFY(!app.s.State.InputChangedSinceRun);
-    f.ImplicitSolver1->trigger();
+    Item(f, "ImplicitSolver1")->trigger();
     QVERIFY(app.s.State.Solver == SolverKind::Explicit);
 }
 
@@ -319,26 +318,29 @@ void TestMainWindow::freshRunMatchesTheBatchProgram() {
     bool chartShownDuringRun = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (app.s.Run.RunActive) chartShownDuringRun = chartShownDuringRun || f.profileChart->isVisible();
+        if (app.s.Run.RunActive)
+            chartShownDuringRun =
+                chartShownDuringRun || Named<ProfileChartWindow>(&f, "TempForm")->isVisible();
     });
     watch.start(0);
-    f.solveA->trigger();
+    Item(f, "solveA")->trigger();
     watch.stop();
 
     QVERIFY(app.prompts.Messages.empty());
     QVERIFY(chartShownDuringRun);
-    QVERIFY(f.profileChart->isVisible());
-    QVERIFY(!f.solvingWindow->isVisible());
-    QVERIFY(f.Plotfluidtemperatures1->isEnabled());
-    QCOMPARE(f.solvingWindow->Button1->text(), QStringLiteral("Cancel"));
+    QVERIFY(Named<ProfileChartWindow>(&f, "TempForm")->isVisible());
+    QVERIFY(!Named<SolvingWindow>(&f, "SolveForm")->isVisible());
+    QVERIFY(Item(f, "Plotfluidtemperatures1")->isEnabled());
+    QCOMPARE(Named<SolvingWindow>(&f, "SolveForm")->Button1->text(), QStringLiteral("Cancel"));
     QVERIFY(!app.s.State.RestartPending);
     QVERIFY(app.s.State.SimulationTime >= app.s.Input.Stoptime);
-    QCOMPARE(f.solvingWindow->Done->text(), QStringLiteral("100 %"));
-    QCOMPARE(f.solvingWindow->time1->text(), QString::fromStdString(ProgressTexts(app.s).time1));
-    QCOMPARE(f.profileChart->Shown().Title, "t=70 days  (1680 h)");
+    QCOMPARE(Named<SolvingWindow>(&f, "SolveForm")->Done->text(), QStringLiteral("100 %"));
+    QCOMPARE(Named<SolvingWindow>(&f, "SolveForm")->time1->text(),
+             QString::fromStdString(ProgressTexts(app.s).time1));
+    QCOMPARE(Named<ProfileChartWindow>(&f, "TempForm")->Shown().Title, "t=70 days  (1680 h)");
     // The moisture let in from the room shows in the max-RH window.
-    QVERIFY(f.maxRHWindow->isVisible());
-    QVERIFY(f.maxRHWindow->MaxRHStr->text().startsWith(QStringLiteral("Max RH=")));
+    QVERIFY(Named<MaxRHWindow>(&f, "WarningForm")->isVisible());
+    QVERIFY(Named<MaxRHWindow>(&f, "WarningForm")->MaxRHStr->text().startsWith(QStringLiteral("Max RH=")));
 
     // The same case through keltra-batch gives the same six files, byte for byte.
     const std::string dat = app.dir.Write("case.dat", InputDataFileText(app.s.Input, app.s.Rules));
@@ -370,16 +372,16 @@ void TestMainWindow::classicRunDoesNotDependOnTheProgressTimer() {
     // The classic end-to-end case with ten times the vapour diffusivity: the moisture step
     // limit, and with it the stored temperature, sets the time step.
     app.prompts.Files.push_back(KELTRA_TEST_DATA "/cases/classic/CASE.DAT");
-    f.Open1->trigger();
+    Item(f, "Open1")->trigger();
     TInputData wet = app.s.Input;
     for (int j = 1; j <= wet.NumLayers; ++j)
         wet.Layer[j].Dv *= 10;
     const std::string dat = app.dir.Write("WET.DAT", InputDataFileText(wet, app.s.Rules));
     app.prompts.Files.push_back(dat);
-    f.Open1->trigger();
+    Item(f, "Open1")->trigger();
     QCOMPARE(app.s.Input.OutputName, std::string("CLASSIC"));
-    f.solvingWindow->Timer2->setInterval(0);
-    f.Solve2->trigger();
+    Named<SolvingWindow>(&f, "SolveForm")->Timer2->setInterval(0);
+    Item(f, "Solve2")->trigger();
     QVERIFY(app.prompts.Messages.empty());
     QVERIFY(app.s.State.SimulationTime >= app.s.Input.Stoptime);
 
@@ -405,33 +407,35 @@ void TestMainWindow::runWithoutGraphicsShowsTheChartAfterwards() {
     bool chartShownDuringRun = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (app.s.Run.RunActive) chartShownDuringRun = chartShownDuringRun || f.profileChart->isVisible();
+        if (app.s.Run.RunActive)
+            chartShownDuringRun =
+                chartShownDuringRun || Named<ProfileChartWindow>(&f, "TempForm")->isVisible();
     });
     watch.start(0);
-    f.Solve2->trigger();
+    Item(f, "Solve2")->trigger();
     watch.stop();
     QVERIFY(!app.s.State.ShowGraphics);
     QVERIFY(!chartShownDuringRun);
-    QVERIFY(f.profileChart->isVisible());
-    QCOMPARE(f.profileChart->Series1->count(), 5 + 2);
+    QVERIFY(Named<ProfileChartWindow>(&f, "TempForm")->isVisible());
+    QCOMPARE(Named<ProfileChartWindow>(&f, "TempForm")->Series1->count(), 5 + 2);
 }
 
 void TestMainWindow::stopHalfWayThenContinue() {
     App app;
     MainWindow& f = *app.form;
     app.StopAt(3.0e6);
-    f.solveA->trigger();
+    Item(f, "solveA")->trigger();
     QVERIFY(app.stepAtStop >= 0);
     // The click is served within the next thousand steps and ends the run after its step.
     QVERIFY(app.s.Solver.StepCount - app.stepAtStop <= 1000);
     QVERIFY(app.s.State.SimulationTime < app.s.Input.Stoptime);
     QVERIFY(!app.s.Run.RunActive);
-    QVERIFY(!f.solvingWindow->isVisible());
+    QVERIFY(!Named<SolvingWindow>(&f, "SolveForm")->isVisible());
     std::uintmax_t sizes[6];
     for (int i = 0; i < 6; ++i)
         sizes[i] = app.OutputSize(Extensions[i]);
 
-    f.solveA->trigger(); // nothing changed: no question, the run continues
+    Item(f, "solveA")->trigger(); // nothing changed: no question, the run continues
     QVERIFY(app.prompts.Messages.empty());
     QVERIFY(app.s.State.SimulationTime >= app.s.Input.Stoptime);
     for (int i = 0; i < 6; ++i)
@@ -443,15 +447,17 @@ void TestMainWindow::stopHalfWayThenContinue() {
 void TestMainWindow::cellProfilesAndTheResultsChart() {
     App app;
     MainWindow& f = *app.form;
-    const auto items = f.Output1->actions();
-    QCOMPARE(items.indexOf(f.Plotresults1), items.indexOf(f.ViewBND1) + 1);
-    QCOMPARE(f.Plotresults1->text(), QStringLiteral("Plot results..."));
-    QVERIFY(!f.Writecellprofiles1->isChecked());
+    const auto items = Item<QMenu>(f, "Output1")->actions();
+    QCOMPARE(items.indexOf(Item(f, "Plotresults1")), items.indexOf(Item(f, "ViewBND1")) + 1);
+    QCOMPARE(Item(f, "Plotresults1")->text(), QStringLiteral("Plot results..."));
+    QVERIFY(!Item(f, "Writecellprofiles1")->isChecked());
 
-    f.Plotresults1->trigger();
-    QVERIFY(f.resultsChart->isVisible());
-    QVERIFY(!f.resultsChart->Problems().empty()); // no run yet: the files are missing
-    QVERIFY(f.resultsChart->Copytoclipboard1->isEnabled());
+    Item(f, "Plotresults1")->trigger();
+    QVERIFY(Named<ResultsChartWindow>(&f, "ResultsChartWindow")->isVisible());
+    QVERIFY(!Named<ResultsChartWindow>(&f, "ResultsChartWindow")
+                 ->Problems()
+                 .empty()); // no run yet: the files are missing
+    QVERIFY(Named<ResultsChartWindow>(&f, "ResultsChartWindow")->Copytoclipboard1->isEnabled());
 
     // The results go to another folder than the process's working directory: the profiles
     // land beside the six files there, and the chart reads them from there.
@@ -459,14 +465,15 @@ void TestMainWindow::cellProfilesAndTheResultsChart() {
     std::filesystem::create_directory(out);
     std::filesystem::copy_file(app.dir.Path() / "CANADA.CLI", out / "CANADA.CLI");
     app.prompts.Files.push_back((out / "DEFAULT.MOI").string());
-    f.Outputfilename1->trigger();
+    Item(f, "Outputfilename1")->trigger();
     QCOMPARE(app.s.State.OutputFolder, out.string() + "/");
 
-    f.Writecellprofiles1->trigger();
-    f.Solve2->trigger();
+    Item(f, "Writecellprofiles1")->trigger();
+    Item(f, "Solve2")->trigger();
     QVERIFY(app.s.State.SimulationTime >= app.s.Input.Stoptime);
-    QVERIFY2(f.resultsChart->Problems().empty(), f.resultsChart->Problems().front().c_str());
-    QCOMPARE(f.resultsChart->SeriesNames().size(), 17);
+    QVERIFY2(Named<ResultsChartWindow>(&f, "ResultsChartWindow")->Problems().empty(),
+             Named<ResultsChartWindow>(&f, "ResultsChartWindow")->Problems().front().c_str());
+    QCOMPARE(Named<ResultsChartWindow>(&f, "ResultsChartWindow")->SeriesNames().size(), 17);
     QVERIFY(!std::filesystem::exists(app.Output(".TE2")));
     QVERIFY(!std::filesystem::exists(app.dir.Path() / "DEFAULT-PROFILES.CSV"));
     const std::string csv = ReadAll(out / "DEFAULT-PROFILES.CSV");
@@ -499,17 +506,17 @@ void TestMainWindow::decisionsAfterARun() {
     App app;
     MainWindow& f = *app.form;
     if (!finished) app.StopAt(3.0e6);
-    f.solveA->trigger();
+    Item(f, "solveA")->trigger();
     QCOMPARE(app.s.State.SimulationTime >= app.s.Input.Stoptime, finished);
     if (inputChanged) {
-        f.Useannualcyclicclimate1->trigger();
-        f.Useannualcyclicclimate1->trigger();
+        Item(f, "Useannualcyclicclimate1")->trigger();
+        Item(f, "Useannualcyclicclimate1")->trigger();
     }
     const std::string te2Before = ReadAll(app.Output(".TE2"));
     const double clockBefore = app.s.State.SimulationTime;
     if (!question.isEmpty()) app.prompts.Answers.push_back(Answer(answer));
 
-    f.solveA->trigger();
+    Item(f, "solveA")->trigger();
 
     QCOMPARE(app.prompts.Texts(), question.isEmpty() ? std::vector<std::string>{}
                                                      : std::vector<std::string>{question.toStdString()});
@@ -534,16 +541,16 @@ void TestMainWindow::missingClimateFileStartsNoRun() {
     App app;
     MainWindow& f = *app.form;
     app.s.Input.ClimateFileName = "MISSING.CLI";
-    f.solveA->trigger();
+    Item(f, "solveA")->trigger();
     const std::string expected =
         "Climate file " + app.s.State.ProgramDirectory + "MISSING.CLI does not exist!";
     const auto texts = app.prompts.Texts();
     QVERIFY(std::find(texts.begin(), texts.end(), expected) != texts.end());
     for (const char* ext : Extensions)
         QVERIFY2(!std::filesystem::exists(app.Output(ext)), ext);
-    QVERIFY(!f.Plotfluidtemperatures1->isEnabled());
-    QVERIFY(!f.profileChart->isVisible());
-    QVERIFY(!f.climateStatus->isVisible());
+    QVERIFY(!Item(f, "Plotfluidtemperatures1")->isEnabled());
+    QVERIFY(!Named<ProfileChartWindow>(&f, "TempForm")->isVisible());
+    QVERIFY(!Named<QLabel>(&f, "Panel1")->isVisible());
     QVERIFY(app.s.State.RestartPending);
     QCOMPARE(app.s.State.SimulationTime, 0.0);
 }
@@ -552,20 +559,20 @@ void TestMainWindow::resetCalculation() {
     App app;
     MainWindow& f = *app.form;
     app.StopAt(3.0e6);
-    f.solveA->trigger();
+    Item(f, "solveA")->trigger();
     const double stopped = app.s.State.SimulationTime;
     app.prompts.Answers = {Answer::No};
-    f.Resettime1->trigger();
+    Item(f, "Resettime1")->trigger();
     QCOMPARE(app.s.State.SimulationTime, stopped);
     QVERIFY(!app.s.State.RestartPending);
     app.prompts.Answers = {Answer::Yes};
-    f.Resettime1->trigger();
+    Item(f, "Resettime1")->trigger();
     QCOMPARE(app.prompts.Texts(),
              (std::vector<std::string>{ResetCalculationQuestion, ResetCalculationQuestion}));
     QCOMPARE(app.s.State.SimulationTime, 0.0);
     QVERIFY(app.s.State.RestartPending);
     // The next Solve is a fresh start without a question.
-    f.solveA->trigger();
+    Item(f, "solveA")->trigger();
     QCOMPARE(app.prompts.Messages.size(), size_t(2));
     const std::string te2 = ReadAll(app.Output(".TE2"));
     QCOMPARE(std::count(te2.begin(), te2.end(), '\n'), std::ptrdiff_t(6 + 11));
@@ -579,14 +586,14 @@ void TestMainWindow::chartMenusAreOffDuringARun() {
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!app.s.Run.RunActive) return;
         ++watched;
-        if (f.profileChart->menuBar()->isEnabled()) ++enabledDuringRun;
+        if (Named<ProfileChartWindow>(&f, "TempForm")->menuBar()->isEnabled()) ++enabledDuringRun;
     });
     watch.start(0);
-    f.solveA->trigger();
+    Item(f, "solveA")->trigger();
     watch.stop();
     QVERIFY(watched > 0);
     QCOMPARE(enabledDuringRun, 0);
-    QVERIFY(f.profileChart->menuBar()->isEnabled());
+    QVERIFY(Named<ProfileChartWindow>(&f, "TempForm")->menuBar()->isEnabled());
 }
 
 void TestMainWindow::pictureShowsTheCase() {
@@ -594,7 +601,7 @@ void TestMainWindow::pictureShowsTheCase() {
     MainWindow& f = *app.form;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    const QImage defaults = f.picture->grab().toImage();
+    const QImage defaults = f.centralWidget()->grab().toImage();
 
     // A thicker layer through the mesh and material dialog: the picture follows.
     QTimer editor;
@@ -606,16 +613,16 @@ void TestMainWindow::pictureShowsTheCase() {
         dialog->BitBtn2->click();
     });
     editor.start(10);
-    f.MoistureData1->trigger();
+    Item(f, "MoistureData1")->trigger();
     QCOMPARE(app.s.Input.Layer[1].Length, 0.02);
-    const QImage thinner = f.picture->grab().toImage();
+    const QImage thinner = f.centralWidget()->grab().toImage();
     QVERIFY(thinner != defaults);
 
     // New brings the default case back, and its picture.
     app.prompts.Answers.push_back(Answer::No); // "Save current data?"
-    f.New1->trigger();
+    Item(f, "New1")->trigger();
     QCOMPARE(app.s.Input.Layer[1].Length, 0.1);
-    QCOMPARE(f.picture->grab().toImage(), defaults);
+    QCOMPARE(f.centralWidget()->grab().toImage(), defaults);
 }
 
 // Started in a folder deleted meanwhile, the program works in the home folder instead of
@@ -639,20 +646,20 @@ void TestMainWindow::startsInAFolderThatWasDeleted() {
 void TestMainWindow::outputFileMessageNamesTheFullPath() {
     App app;
     MainWindow& f = *app.form;
-    f.solveA->trigger();
-    QCOMPARE(f.solvingWindow->Done->text(), QStringLiteral("100 %"));
+    Item(f, "solveA")->trigger();
+    QCOMPARE(Named<SolvingWindow>(&f, "SolveForm")->Done->text(), QStringLiteral("100 %"));
     // A folder where the TE2 file should go: the next fresh start cannot create it.
     std::filesystem::remove(app.Output(".TE2"));
     std::filesystem::create_directory(app.Output(".TE2"));
     QString doneAtMessage, iterAtMessage;
     app.prompts.OnShow = [&](const std::string& text) {
         if (text.rfind("Output file", 0) != 0) return;
-        doneAtMessage = f.solvingWindow->Done->text();
-        iterAtMessage = f.solvingWindow->Iter->text();
+        doneAtMessage = Named<SolvingWindow>(&f, "SolveForm")->Done->text();
+        iterAtMessage = Named<SolvingWindow>(&f, "SolveForm")->Iter->text();
     };
     app.prompts.Answers.push_back(Answer::Yes); // "Simulation is finished. ..."
-    f.solveA->trigger();
-    const std::string folder = std::filesystem::current_path().string();
+    Item(f, "solveA")->trigger();
+    const std::string folder = app.dir.Path().string();
     QCOMPARE(app.prompts.Texts().back(),
              "Output file " + folder +
                  "/DEFAULT.TE2 cannot be created: it is a folder, not a file. The run does not start.");
@@ -672,31 +679,32 @@ void TestMainWindow::rhStopIsSaidInTheMaxRHWindow() {
     MainWindow& f = *app.form;
     // A layer at capillary saturation passes RH 99.9 % in the first step.
     app.s.Input.Layer[1].Wstart = app.s.Input.Layer[1].W2;
-    f.StopcalculationifRH->trigger();
-    if (!tracked) f.WarncalculationifRH->trigger();
+    Item(f, "StopcalculationifRH")->trigger();
+    if (!tracked) Item(f, "WarncalculationifRH")->trigger();
     QVERIFY(app.s.State.StopAtRH100);
     QCOMPARE(app.s.State.ShowMaxRH, tracked);
-    f.solveA->trigger();
+    Item(f, "solveA")->trigger();
     QVERIFY(app.s.State.SimulationTime < app.s.Input.Stoptime);
     QVERIFY(app.prompts.Messages.empty()); // no box
-    QVERIFY(f.maxRHWindow->isVisible());
-    QVERIFY(!f.maxRHWindow->stopLine->isHidden());
-    const QString line = f.maxRHWindow->stopLine->text();
+    QVERIFY(Named<MaxRHWindow>(&f, "WarningForm")->isVisible());
+    QVERIFY(!Named<MaxRHWindow>(&f, "WarningForm")->stopLine->isHidden());
+    const QString line = Named<MaxRHWindow>(&f, "WarningForm")->stopLine->text();
     QVERIFY2(line.startsWith(QStringLiteral("Stopped: RH above 99.9 % at t=0 days (0 h), x=0.0")),
              qPrintable(line));
     QVERIFY2(line.endsWith(QStringLiteral(" m (layer 1)")), qPrintable(line));
     if (tracked)
         QCOMPARE(line, QStringLiteral("Stopped: RH above 99.9 % at t=0 days (0 h), x=0.01 m (layer 1)"));
     // The line fits the window.
-    QTRY_VERIFY(f.maxRHWindow->stopLine->sizeHint().width() <= f.maxRHWindow->stopLine->width());
+    QTRY_VERIFY(Named<MaxRHWindow>(&f, "WarningForm")->stopLine->sizeHint().width() <=
+                Named<MaxRHWindow>(&f, "WarningForm")->stopLine->width());
 
     // A run stopped with the Stop button says nothing of the kind; a fresh start clears the line.
     app.s.Input.Layer[1].Wstart = app.s.Input.Layer[1].W1;
     app.prompts.Answers.push_back(Answer::Yes); // "Input data might have been changed. ..."
     app.s.State.InputChangedSinceRun = true;
     app.StopAt(86400);
-    f.solveA->trigger();
-    QVERIFY(f.maxRHWindow->stopLine->isHidden());
+    Item(f, "solveA")->trigger();
+    QVERIFY(Named<MaxRHWindow>(&f, "WarningForm")->stopLine->isHidden());
 }
 
 namespace {
@@ -720,7 +728,7 @@ void TestMainWindow::pictureDrawsEachLayerByItsMaterial() {
     f.resize(900, 600);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    auto* picture = qobject_cast<WallPicture*>(f.picture);
+    auto* picture = qobject_cast<WallPicture*>(f.centralWidget());
     QVERIFY(picture);
     TInputData& in = app.s.Input;
     in.NumLayers = 1;
@@ -756,9 +764,10 @@ void TestMainWindow::resultWindowsLeaveTheMenuBarFree() {
     QVERIFY(QTest::qWaitForWindowExposed(app.form.get()));
     const QRect bar(app.form->menuBar()->mapToGlobal(QPoint(0, 0)), app.form->menuBar()->size());
     const QRect screen = app.form->screen()->availableGeometry();
-    const std::pair<const char*, QWidget*> windows[] = {{"viewer", app.form->textViewer},
-                                                        {"results chart", app.form->resultsChart},
-                                                        {"climate chart", app.form->climateChart}};
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"viewer", Named<TextViewerWindow>(app.form.get(), "OutPutForm")},
+        {"results chart", Named<ResultsChartWindow>(app.form.get(), "ResultsChartWindow")},
+        {"climate chart", Named<ClimateChartWindow>(app.form.get(), "ClimChartForm")}};
     for (const auto& [name, w] : windows) {
         w->show();
         QVERIFY2(!w->frameGeometry().intersects(bar), name);

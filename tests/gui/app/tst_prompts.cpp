@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <filesystem>
+
+#include "core/session/ProgramState.h"
 #include "gui/app/QtUserPrompts.h"
 #include "support/TempDir.h"
 
@@ -21,6 +24,8 @@ private slots:
     void boxBelongsToTheActiveDialog();
     void savedNameFollowsTheChosenFilter_data();
     void savedNameFollowsTheChosenFilter();
+    void dialogStartsInTheSessionsFolder_data();
+    void dialogStartsInTheSessionsFolder();
 };
 
 void TestPrompts::messageBoxes_data() {
@@ -52,7 +57,8 @@ void TestPrompts::messageBoxes() {
     QFETCH(int, icon);
     QFETCH(int, standardButtons);
     QFETCH(int, onEscape);
-    QtUserPrompts prompts;
+    ProgramState state;
+    QtUserPrompts prompts(state);
     int seenIcon = -1, seenButtons = -1;
     QString seenText;
     QTimer poll;
@@ -77,7 +83,8 @@ void TestPrompts::boxBelongsToTheActiveDialog() {
     QCoreApplication::setApplicationName(QStringLiteral("OSTRUM"));
     QWidget mainWindow;
     mainWindow.show();
-    QtUserPrompts prompts;
+    ProgramState state;
+    QtUserPrompts prompts(state);
     prompts.SetParent(&mainWindow);
     QDialog dialog(&mainWindow, Qt::Dialog | Qt::WindowStaysOnTopHint);
     QString caption;
@@ -134,7 +141,8 @@ void TestPrompts::savedNameFollowsTheChosenFilter() {
     options.ExtensionFollowsFilter = true;
     options.OverwritePrompt = true;
     options.Directory = dir.Path().string();
-    QtUserPrompts prompts;
+    ProgramState state;
+    QtUserPrompts prompts(state);
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -155,6 +163,51 @@ void TestPrompts::savedNameFollowsTheChosenFilter() {
     QVERIFY(chosen);
     QCOMPARE(QString::fromStdString(*chosen),
              QDir(QString::fromStdString(dir.Path().string())).filePath(saved));
+}
+
+void TestPrompts::dialogStartsInTheSessionsFolder_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("expected"); // the folder shown: "in", "out" or "own"
+    QTest::newRow("open dialog: where names are looked up") << false << ""
+                                                            << "in";
+    QTest::newRow("save dialog: where results land") << true << "DEFAULT.DAT"
+                                                     << "out";
+    QTest::newRow("a folder of the dialog's own wins") << true << ""
+                                                       << "own";
+}
+
+// The process stands in another folder than the session; the dialog shows the session's.
+void TestPrompts::dialogStartsInTheSessionsFolder() {
+    QFETCH(bool, save);
+    QFETCH(QString, fileName);
+    QFETCH(QString, expected);
+    TempDir dir;
+    for (const char* sub : {"in", "out", "own"})
+        std::filesystem::create_directory(dir.Path() / sub);
+    ProgramState state;
+    state.InputFolder = dir.File("in/");
+    state.OutputFolder = dir.File("out/");
+    FileDialogOptions options;
+    options.Save = save;
+    options.Title = "Choose";
+    options.FileName = fileName.toStdString();
+    if (expected == QStringLiteral("own")) options.Directory = dir.File("own");
+    QtUserPrompts prompts(state);
+    QString shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        poll.stop();
+        shown = d->directory().absolutePath();
+        d->reject();
+    });
+    poll.start(20);
+    QVERIFY(!prompts.ChooseFile(options));
+    poll.stop();
+    QVERIFY(QDir::currentPath() != QString::fromStdString(dir.Path().string()));
+    QCOMPARE(shown, QDir(QString::fromStdString(dir.File(expected.toStdString()))).absolutePath());
 }
 
 QTEST_MAIN(TestPrompts)

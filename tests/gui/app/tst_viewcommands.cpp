@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QChart>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPlainTextEdit>
@@ -23,28 +22,24 @@
 #include "gui/dialogs/LayerTableDialog.h"
 #include "gui/printing/EmfCheck.h"
 #include "gui/results/TextViewerWindow.h"
+#include "support/Named.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 namespace {
 
 // The program started in a fresh working folder holding the small climate file as CANADA.CLI
-// and the material list; the working directory is put back afterwards.
+// and the material list.
 struct App {
-    App() : saved(QDir::currentPath()), s(KeltraRules()) {
+    App() : s(KeltraRules()) {
         std::filesystem::copy_file(KELTRA_TEST_DATA "/gui/SMALL.CLI", dir.Path() / "CANADA.CLI");
         std::filesystem::copy_file(KELTRA_SOURCE_DIR "/data/Mtrlkeltra.txt", dir.Path() / "Mtrlkeltra.txt");
-        QDir::setCurrent(QString::fromStdString(dir.Path().string()));
+        s.State.InputFolder = dir.Path().string() + "/";
         form = std::make_unique<MainWindow>(s, prompts);
-    }
-    ~App() {
-        form.reset();
-        QDir::setCurrent(saved);
     }
     std::string Folder() const { return dir.Path().string() + "/"; }
 
     TempDir dir;
-    QString saved;
     Session s;
     ScriptedPrompts prompts;
     std::unique_ptr<MainWindow> form;
@@ -71,18 +66,18 @@ private slots:
 void TestViewCommands::outputViewsBeforeAndAfterARun() {
     App app;
     MainWindow& f = *app.form;
-    TextViewerWindow& viewer = *f.textViewer;
+    TextViewerWindow& viewer = *Named<TextViewerWindow>(&f, "OutPutForm");
     const struct {
         QAction* item;
         const char* name;
         const char* extension;
         int entry;
     } rows[] = {
-        {f.Viewmoisturefile1, "DEFAULT.MOI", "MOI", 1},
-        {f.ViewtemperaturefileTEM1, "DEFAULT.TEM", "TEM", 2},
-        {f.ViewtemperaturefileTE21, "DEFAULT.TE2", "TE2", 3},
-        {f.ViewRHfileRH1, "DEFAULT.RH", "RH", 4},
-        {f.ViewBND1, "DEFAULT.BND", "BND", 5},
+        {Item(f, "Viewmoisturefile1"), "DEFAULT.MOI", "MOI", 1},
+        {Item(f, "ViewtemperaturefileTEM1"), "DEFAULT.TEM", "TEM", 2},
+        {Item(f, "ViewtemperaturefileTE21"), "DEFAULT.TE2", "TE2", 3},
+        {Item(f, "ViewRHfileRH1"), "DEFAULT.RH", "RH", 4},
+        {Item(f, "ViewBND1"), "DEFAULT.BND", "BND", 5},
     };
     // No run yet: each says why it cannot show its file, and the viewer stays hidden.
     for (const auto& r : rows) {
@@ -94,7 +89,7 @@ void TestViewCommands::outputViewsBeforeAndAfterARun() {
     }
     app.prompts.Messages.clear();
 
-    f.Solve2->trigger();
+    Item(f, "Solve2")->trigger();
     QVERIFY(app.prompts.Messages.empty());
     for (const auto& r : rows) {
         r.item->trigger();
@@ -112,30 +107,30 @@ void TestViewCommands::outputViewsBeforeAndAfterARun() {
         QVERIFY(viewer.TextChanged());
         viewer.setEditable(false);
     }
-    f.ViewRHfileRH1->trigger();
+    Item(f, "ViewRHfileRH1")->trigger();
     QVERIFY(!viewer.TextChanged());
     QVERIFY(app.prompts.Messages.empty());
 
     // A run hides the viewer; the next data set closes it.
     app.prompts.Answers.push_back(Answer::Yes); // start the finished run afresh
-    f.Solve2->trigger();
+    Item(f, "Solve2")->trigger();
     QVERIFY(!viewer.isVisible());
-    f.ViewBND1->trigger();
+    Item(f, "ViewBND1")->trigger();
     app.prompts.Answers.push_back(Answer::No); // nothing to save in the data set
-    f.New1->trigger();
+    Item(f, "New1")->trigger();
     QVERIFY(!viewer.isVisible());
 }
 
 void TestViewCommands::printingTheRunsBndFileToPdf() {
     App app;
     MainWindow& f = *app.form;
-    f.Solve2->trigger();
-    f.ViewBND1->trigger();
-    QVERIFY(f.textViewer->isVisible());
+    Item(f, "Solve2")->trigger();
+    Item(f, "ViewBND1")->trigger();
+    QVERIFY(Named<TextViewerWindow>(&f, "OutPutForm")->isVisible());
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(app.dir.File("bnd.pdf")));
-    f.textViewer->PrintTo(printer, false);
+    Named<TextViewerWindow>(&f, "OutPutForm")->PrintTo(printer, false);
 
     QProcess p;
     p.start(QStringLiteral("pdftotext"),
@@ -156,49 +151,52 @@ void TestViewCommands::printingTheRunsBndFileToPdf() {
 void TestViewCommands::chooseClimateFile() {
     App app;
     MainWindow& f = *app.form;
-    QCOMPARE(f.Climatefile1->text(), QStringLiteral("Change climate file - [CANADA.CLI]"));
-    f.ViewBND1->trigger(); // no run yet: a message, nothing shown
-    f.Viewclimatefile1->trigger();
-    f.Viewclimatefilechart1->trigger();
-    QVERIFY(f.textViewer->isVisible() && f.climateChart->isVisible());
+    QCOMPARE(Item(f, "Climatefile1")->text(), QStringLiteral("Change climate file - [CANADA.CLI]"));
+    Item(f, "ViewBND1")->trigger(); // no run yet: a message, nothing shown
+    Item(f, "Viewclimatefile1")->trigger();
+    Item(f, "Viewclimatefilechart1")->trigger();
+    QVERIFY(Named<TextViewerWindow>(&f, "OutPutForm")->isVisible() &&
+            Named<ClimateChartWindow>(&f, "ClimChartForm")->isVisible());
 
     // Cancelled: nothing changes.
-    f.Climatefile1->trigger();
+    Item(f, "Climatefile1")->trigger();
     QCOMPARE(app.prompts.Dialogs.back().FileName, app.Folder() + "CANADA.CLI");
     QCOMPARE(app.prompts.Dialogs.back().Title, "Open climate file");
-    QVERIFY(f.textViewer->isVisible() && f.climateChart->isVisible());
+    QVERIFY(Named<TextViewerWindow>(&f, "OutPutForm")->isVisible() &&
+            Named<ClimateChartWindow>(&f, "ClimChartForm")->isVisible());
     QVERIFY(app.s.State.DataSaved);
 
     app.prompts.Files.push_back(app.dir.File("elsewhere/test.cli"));
     std::filesystem::create_directory(app.dir.Path() / "elsewhere");
-    f.Climatefile1->trigger();
-    QDir::setCurrent(QString::fromStdString(app.dir.Path().string()));
+    Item(f, "Climatefile1")->trigger();
     QCOMPARE(app.s.Input.ClimateFileName, "TEST.CLI");
-    QCOMPARE(f.Climatefile1->text(), QStringLiteral("Change climate file - [TEST.CLI]"));
-    QVERIFY(!f.textViewer->isVisible() && !f.climateChart->isVisible());
+    QCOMPARE(Item(f, "Climatefile1")->text(), QStringLiteral("Change climate file - [TEST.CLI]"));
+    QVERIFY(!Named<TextViewerWindow>(&f, "OutPutForm")->isVisible() &&
+            !Named<ClimateChartWindow>(&f, "ClimChartForm")->isVisible());
     QVERIFY(!app.s.State.DataSaved && app.s.State.InputChangedSinceRun);
 
     const std::string missing = "Could not find climate file " + app.Folder() + "TEST.CLI!";
     app.prompts.Messages.clear();
-    for (QAction* a : {f.Validate1, f.Viewclimatefile1, f.Viewclimatefilechart1})
+    for (QAction* a : {Item(f, "Validate1"), Item(f, "Viewclimatefile1"), Item(f, "Viewclimatefilechart1")})
         a->trigger();
     QCOMPARE(app.prompts.Texts(), std::vector<std::string>(3, missing));
-    QVERIFY(!f.textViewer->isVisible() && !f.climateChart->isVisible());
+    QVERIFY(!Named<TextViewerWindow>(&f, "OutPutForm")->isVisible() &&
+            !Named<ClimateChartWindow>(&f, "ClimChartForm")->isVisible());
 }
 
 void TestViewCommands::validateAndViewClimateFile() {
     App app;
     MainWindow& f = *app.form;
-    f.Validate1->trigger();
+    Item(f, "Validate1")->trigger();
     QCOMPARE(app.prompts.Texts(), std::vector<std::string>{"Number of samples : 3 (Max=8761)"});
     QCOMPARE(app.prompts.Messages[0].Kind, MsgKind::Information);
-    QVERIFY(!f.climateStatus->isVisible());
+    QVERIFY(!Named<QLabel>(&f, "Panel1")->isVisible());
     QCOMPARE(app.s.Climate.Count, 3);
 
     // Stored upper-cased, found whatever its case on disk.
     std::filesystem::rename(app.dir.Path() / "CANADA.CLI", app.dir.Path() / "Canada.cli");
-    f.Viewclimatefile1->trigger();
-    TextViewerWindow& viewer = *f.textViewer;
+    Item(f, "Viewclimatefile1")->trigger();
+    TextViewerWindow& viewer = *Named<TextViewerWindow>(&f, "OutPutForm");
     QVERIFY(viewer.isVisible());
     QCOMPARE(viewer.FileName(), app.Folder() + "Canada.cli");
     QCOMPARE(viewer.windowTitle(), QString::fromStdString(app.Folder() + "Canada.cli"));
@@ -211,16 +209,16 @@ void TestViewCommands::validateAndViewClimateFile() {
 void TestViewCommands::climateChart() {
     App app;
     MainWindow& f = *app.form;
-    ClimateChartWindow& chart = *f.climateChart;
+    ClimateChartWindow& chart = *Named<ClimateChartWindow>(&f, "ClimChartForm");
     QCOMPARE(chart.windowTitle(), QStringLiteral("Climate data chart"));
-    f.Viewclimatefilechart1->trigger();
+    Item(f, "Viewclimatefilechart1")->trigger();
     QVERIFY(chart.isVisible());
     QVERIFY(app.prompts.Messages.empty());
     QCOMPARE(chart.windowTitle(), QStringLiteral("Climate data chart - [CANADA.CLI]"));
     QCOMPARE(chart.Series[0]->count(), 3);
     QCOMPARE(chart.Series[0]->at(2).x(), 6048000.0 / 2628000);
     QVERIFY(!QGuiApplication::overrideCursor());
-    QVERIFY(!f.climateStatus->isVisible());
+    QVERIFY(!Named<QLabel>(&f, "Panel1")->isVisible());
 
     // The chart commands work on the climate chart too: saved as a metafile with its curves.
     QVERIFY(chart.SaveAs1->isEnabled() && chart.copy->isEnabled() && chart.Print1->isEnabled());
@@ -236,15 +234,15 @@ void TestViewCommands::climateChart() {
     // Shown again while visible: it keeps its curves, even after the file changed on disk.
     app.dir.Write("CANADA.CLI", "2\r\n0 1 20 0 0 0.004 0.008 0\r\n3600 2 20 0 0 0.004 0.008 0\r\n");
     chart.CheckBoxes[0]->setChecked(false); // not redrawn by setChecked
-    f.Viewclimatefilechart1->trigger();
+    Item(f, "Viewclimatefilechart1")->trigger();
     QCOMPARE(chart.Series[0]->count(), 3);
 
     // A new data set hides it; shown again it draws the file as it is now.
     app.prompts.Answers.push_back(Answer::No);
-    f.New1->trigger();
+    Item(f, "New1")->trigger();
     QVERIFY(!chart.isVisible());
     chart.CheckBoxes[0]->setChecked(true);
-    f.Viewclimatefilechart1->trigger();
+    Item(f, "Viewclimatefilechart1")->trigger();
     QCOMPARE(chart.Series[0]->count(), 2);
 }
 
@@ -268,23 +266,23 @@ void TestViewCommands::badClimateFiles() {
     for (const auto& r : rows) {
         app.dir.Write("CANADA.CLI", r.bytes);
         app.prompts.Messages.clear();
-        f.Validate1->trigger();
+        Item(f, "Validate1")->trigger();
         QCOMPARE(app.prompts.Texts(), std::vector<std::string>{r.validated});
-        f.climateChart->hide();
-        f.Viewclimatefilechart1->trigger();
-        QVERIFY(f.climateChart->isVisible());
-        for (QLineSeries* s : f.climateChart->Series)
+        Named<ClimateChartWindow>(&f, "ClimChartForm")->hide();
+        Item(f, "Viewclimatefilechart1")->trigger();
+        QVERIFY(Named<ClimateChartWindow>(&f, "ClimChartForm")->isVisible());
+        for (QLineSeries* s : Named<ClimateChartWindow>(&f, "ClimChartForm")->Series)
             QCOMPARE(s->count(), 0);
-        f.Viewclimatefile1->trigger();
-        QVERIFY(f.textViewer->isVisible());
-        QCOMPARE(f.textViewer->FileName(), name);
+        Item(f, "Viewclimatefile1")->trigger();
+        QVERIFY(Named<TextViewerWindow>(&f, "OutPutForm")->isVisible());
+        QCOMPARE(Named<TextViewerWindow>(&f, "OutPutForm")->FileName(), name);
         QCOMPARE(app.prompts.Messages.size(), std::size_t(1));
     }
     // A folder of that name is no climate file.
     std::filesystem::remove(app.dir.Path() / "CANADA.CLI");
     std::filesystem::create_directory(app.dir.Path() / "CANADA.CLI");
     app.prompts.Messages.clear();
-    for (QAction* a : {f.Validate1, f.Viewclimatefile1, f.Viewclimatefilechart1})
+    for (QAction* a : {Item(f, "Validate1"), Item(f, "Viewclimatefile1"), Item(f, "Viewclimatefilechart1")})
         a->trigger();
     QCOMPARE(app.prompts.Texts(), std::vector<std::string>(3, "Could not find climate file " + name + "!"));
 }
@@ -292,8 +290,8 @@ void TestViewCommands::badClimateFiles() {
 void TestViewCommands::editMaterialList() {
     App app;
     MainWindow& f = *app.form;
-    TextViewerWindow& viewer = *f.textViewer;
-    auto* table = qobject_cast<LayerTableDialog*>(f.layerTableDialog);
+    TextViewerWindow& viewer = *Named<TextViewerWindow>(&f, "OutPutForm");
+    auto* table = qobject_cast<LayerTableDialog*>(Named<QDialog>(&f, "MoistureForm"));
     QVERIFY(table);
     const QString added = QStringLiteral("Test board 12 90 2 40 0.2 1.1");
     QVERIFY(!table->MaterialItems().contains(added));
@@ -312,7 +310,7 @@ void TestViewCommands::editMaterialList() {
         viewer.Exit1->trigger();
     });
     QTimer::singleShot(20000, [&] { viewer.hide(); }); // never hang on a failure
-    f.Editmateriallist1->trigger();
+    Item(f, "Editmateriallist1")->trigger();
 
     QVERIFY(modal);
     QVERIFY(editable);
@@ -324,7 +322,7 @@ void TestViewCommands::editMaterialList() {
 
     // Without the list there is nothing to edit.
     std::filesystem::remove(list);
-    f.Editmateriallist1->trigger();
+    Item(f, "Editmateriallist1")->trigger();
     QCOMPARE(app.prompts.Texts(), std::vector<std::string>{"Could not find material file Mtrlkeltra.txt"});
     QVERIFY(!viewer.isVisible());
 }

@@ -1,7 +1,6 @@
 // The classic program's climate commands and output viewer: the climate file by its bare name in
 // the working folder, and the viewer's size, font, dialogs and quiet closing.
 #include <QAction>
-#include <QDir>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -9,10 +8,11 @@
 #include <memory>
 
 #include "classic/core/OstrumRules.h"
-#include "classic/gui/OstrumMainWindow.h"
+#include "classic/gui/OstrumMainWindowEdition.h"
 #include "core/engine/Session.h"
 #include "gui/app/MainWindow.h"
 #include "gui/results/TextViewerWindow.h"
+#include "support/Named.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -22,13 +22,9 @@ using Filters = std::vector<std::pair<std::string, std::string>>;
 
 // ostrum started in a fresh working folder; the constant test climate is copied in on request.
 struct App {
-    App() : saved(QDir::currentPath()) {
-        QDir::setCurrent(QString::fromStdString(dir.Path().string()));
-        form = std::make_unique<MainWindow>(s, prompts, classic::OstrumMainWindow());
-    }
-    ~App() {
-        form.reset();
-        QDir::setCurrent(saved);
+    App() {
+        s.State.InputFolder = dir.Path().string() + "/";
+        form = std::make_unique<MainWindow>(s, prompts, classic::OstrumMainWindowEdition());
     }
     void AddClimate(const std::filesystem::path& folder) {
         std::filesystem::create_directories(folder);
@@ -36,7 +32,6 @@ struct App {
     }
 
     TempDir dir;
-    QString saved;
     Session s{OstrumRules()};
     ScriptedPrompts prompts;
     std::unique_ptr<MainWindow> form;
@@ -70,18 +65,18 @@ void TestOstrumViewer::missingClimateFile() {
     app.form->findChild<QAction*>(command)->trigger();
     QCOMPARE(app.prompts.Texts(), std::vector<std::string>{"Climate file CANADA.CLI does not exist!"});
     QCOMPARE(app.prompts.Messages[0].Kind, MsgKind::Information);
-    QVERIFY(!app.form->textViewer->isVisible());
+    QVERIFY(!Named<TextViewerWindow>(app.form.get(), "OutPutForm")->isVisible());
 }
 
 void TestOstrumViewer::climateInTheWorkingFolder() {
     App app;
     app.AddClimate(app.dir.Path());
-    QVERIFY(app.form->Validate1->isEnabled());
-    app.form->Validate1->trigger();
+    QVERIFY(Item(*app.form, "Validate1")->isEnabled());
+    Item(*app.form, "Validate1")->trigger();
     QCOMPARE(app.prompts.Texts(), std::vector<std::string>{"Number of samples : 3 (Max=8761)"});
 
-    app.form->Viewclimatefile1->trigger();
-    TextViewerWindow& viewer = *app.form->textViewer;
+    Item(*app.form, "Viewclimatefile1")->trigger();
+    TextViewerWindow& viewer = *Named<TextViewerWindow>(app.form.get(), "OutPutForm");
     QVERIFY(viewer.isVisible());
     QVERIFY(viewer.Editor1->toPlainText().startsWith(QStringLiteral("3 Constant test climate")));
     // Viewing sets neither the dialogs' default extension nor their filter entry.
@@ -93,24 +88,25 @@ void TestOstrumViewer::climateInTheWorkingFolder() {
 void TestOstrumViewer::climateChoiceByBareName() {
     App app;
     app.AddClimate(app.dir.Path());
-    app.form->Viewclimatefile1->trigger();
-    QVERIFY(app.form->textViewer->isVisible());
+    Item(*app.form, "Viewclimatefile1")->trigger();
+    QVERIFY(Named<TextViewerWindow>(app.form.get(), "OutPutForm")->isVisible());
     const auto other = app.dir.Path() / "sub" / "north.cli";
     std::filesystem::create_directories(other.parent_path());
     app.prompts.Files.push_back(other.string());
-    app.form->Climatefile1->trigger();
+    Item(*app.form, "Climatefile1")->trigger();
     // The dialog starts at the bare name; the choice keeps the upper-cased name without folder.
     QCOMPARE(app.prompts.Dialogs.at(0).FileName, std::string("CANADA.CLI"));
     QCOMPARE(app.s.Input.ClimateFileName, std::string("NORTH.CLI"));
-    QCOMPARE(app.form->Climatefile1->text(), QStringLiteral("Change climate file name - [NORTH.CLI]"));
+    QCOMPARE(Item(*app.form, "Climatefile1")->text(),
+             QStringLiteral("Change climate file name - [NORTH.CLI]"));
     QVERIFY(!app.s.State.DataSaved);
     // No window is hidden after the choice.
-    QVERIFY(app.form->textViewer->isVisible());
+    QVERIFY(Named<TextViewerWindow>(app.form.get(), "OutPutForm")->isVisible());
 }
 
 void TestOstrumViewer::viewerLook() {
     App app;
-    const TextViewerWindow& viewer = *app.form->textViewer;
+    const TextViewerWindow& viewer = *Named<TextViewerWindow>(app.form.get(), "OutPutForm");
     QCOMPARE(viewer.size(), QSize(467, 305));
     QCOMPARE(viewer.Editor1->font().family(), QStringLiteral("Courier"));
     QCOMPARE(viewer.Editor1->font().pointSize(), 10);
@@ -133,9 +129,9 @@ void TestOstrumViewer::viewerLook() {
 void TestOstrumViewer::viewCommandsSetNoFilter() {
     App app;
     app.dir.Write("DEFAULT.RH", "RH file\r\n");
-    QVERIFY(app.form->ViewRHfileRH1->isEnabled());
-    app.form->ViewRHfileRH1->trigger();
-    TextViewerWindow& viewer = *app.form->textViewer;
+    QVERIFY(Item(*app.form, "ViewRHfileRH1")->isEnabled());
+    Item(*app.form, "ViewRHfileRH1")->trigger();
+    TextViewerWindow& viewer = *Named<TextViewerWindow>(app.form.get(), "OutPutForm");
     QVERIFY(viewer.isVisible());
     QCOMPARE(viewer.Editor1->toPlainText(), QStringLiteral("RH file\n"));
     QCOMPARE(viewer.windowTitle(), QStringLiteral("DEFAULT.RH"));
@@ -148,8 +144,8 @@ void TestOstrumViewer::viewCommandsSetNoFilter() {
 void TestOstrumViewer::closingDropsChangesQuietly() {
     App app;
     app.dir.Write("DEFAULT.MOI", "moisture\r\n");
-    app.form->Viewmoisturefile1->trigger();
-    TextViewerWindow& viewer = *app.form->textViewer;
+    Item(*app.form, "Viewmoisturefile1")->trigger();
+    TextViewerWindow& viewer = *Named<TextViewerWindow>(app.form.get(), "OutPutForm");
     viewer.setEditable(true);
     viewer.Editor1->appendPlainText(QStringLiteral("changed"));
     QVERIFY(viewer.TextChanged());

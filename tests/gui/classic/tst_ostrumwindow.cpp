@@ -2,7 +2,6 @@
 // against keltra-batch, and its data files opened by keltra.
 #include <QAction>
 #include <QChart>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -18,7 +17,7 @@
 #include <memory>
 
 #include "classic/core/OstrumRules.h"
-#include "classic/gui/OstrumMainWindow.h"
+#include "classic/gui/OstrumMainWindowEdition.h"
 #include "classic/gui/PrintPreviewWindow.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
@@ -28,6 +27,7 @@
 #include "gui/printing/PreviewPage.h"
 #include "gui/results/ProfileChartWindow.h"
 #include "gui/run/SolvingWindow.h"
+#include "support/Named.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -42,14 +42,10 @@ std::string ReadAll(const std::filesystem::path& p) {
 
 // ostrum started in a fresh working folder that holds the constant test climate as CANADA.CLI.
 struct App {
-    App() : saved(QDir::currentPath()) {
+    App() {
         std::filesystem::copy_file(KELTRA_TEST_DATA "/gui/SMALL.CLI", dir.Path() / "CANADA.CLI");
-        QDir::setCurrent(QString::fromStdString(dir.Path().string()));
-        form = std::make_unique<MainWindow>(s, prompts, classic::OstrumMainWindow());
-    }
-    ~App() {
-        form.reset();
-        QDir::setCurrent(saved);
+        s.State.InputFolder = dir.Path().string() + "/";
+        form = std::make_unique<MainWindow>(s, prompts, classic::OstrumMainWindowEdition());
     }
     QAction* Item(const char* name) const { return form->findChild<QAction*>(name); }
     // Triggers a command whose modal dialog `act` then handles; false when no dialog showed.
@@ -71,7 +67,6 @@ struct App {
     }
 
     TempDir dir;
-    QString saved;
     Session s{OstrumRules()};
     ScriptedPrompts prompts;
     std::unique_ptr<MainWindow> form;
@@ -102,19 +97,18 @@ void TestOstrumWindow::startUpState() {
     QVERIFY(app.s.State.DataSaved);
     QVERIFY(!app.s.State.InputChangedSinceRun);
     QCOMPARE(app.s.Input.Layer[1].Capacity, 16800.0);
-    QCOMPARE(f.Outputfilename1->text(), QStringLiteral("Change output file name - [DEFAULT]"));
-    QCOMPARE(f.Climatefile1->text(), QStringLiteral("Change climate file name - [CANADA.CLI]"));
+    QCOMPARE(Item(f, "Outputfilename1")->text(), QStringLiteral("Change output file name - [DEFAULT]"));
+    QCOMPARE(Item(f, "Climatefile1")->text(), QStringLiteral("Change climate file name - [CANADA.CLI]"));
     // "Show chart" is enabled from the start.
-    QVERIFY(f.Plotfluidtemperatures1->isEnabled());
-    QVERIFY(f.WarncalculationifRH->isChecked());
-    QVERIFY(!f.StopcalculationifRH->isChecked());
+    QVERIFY(Item(f, "Plotfluidtemperatures1")->isEnabled());
+    QVERIFY(Item(f, "WarncalculationifRH")->isChecked());
+    QVERIFY(!Item(f, "StopcalculationifRH")->isChecked());
     // The classic edition keeps its explicit solver: no choice offered.
-    QVERIFY(!f.ImplicitSolver1);
     QVERIFY(!f.findChild<QAction*>(QStringLiteral("ImplicitSolver1")));
-    QVERIFY(!f.Useannualcyclicclimate1->isChecked());
+    QVERIFY(!Item(f, "Useannualcyclicclimate1")->isChecked());
     // No picture in the client area, only the status panel.
     QVERIFY(!qobject_cast<WallPicture*>(f.centralWidget()));
-    QVERIFY(!f.climateStatus->isVisible());
+    QVERIFY(!Named<QLabel>(&f, "Panel1")->isVisible());
     QVERIFY(f.close());
     QVERIFY(app.prompts.Messages.empty());
 }
@@ -138,7 +132,7 @@ void TestOstrumWindow::windowsInTheirOrder() {
 void TestOstrumWindow::inputMenu() {
     App app;
     QStringList items;
-    for (QAction* a : app.form->Input1->actions())
+    for (QAction* a : Item<QMenu>(*app.form, "Input1")->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
     const QStringList expected = {"Layers=Number of layers",
                                   "Mesh1=Mesh",
@@ -156,8 +150,8 @@ void TestOstrumWindow::inputMenu() {
     QCOMPARE(items, expected);
     QVERIFY(!app.form->findChild<QAction*>("Viewclimatefilechart1"));
     QVERIFY(!app.form->findChild<QAction*>("Editmateriallist1"));
-    QVERIFY(!app.form->Viewclimatefilechart1);
-    QVERIFY(!app.form->Editmateriallist1);
+    QVERIFY(!app.form->findChild<QAction*>("Viewclimatefilechart1"));
+    QVERIFY(!app.form->findChild<QAction*>("Editmateriallist1"));
 }
 
 void TestOstrumWindow::inputCommandsOpenTheirDialogs() {
@@ -180,13 +174,13 @@ void TestOstrumWindow::inputCommandsOpenTheirDialogs() {
     for (const auto& r : rows) {
         app.s.State.DataSaved = true;
         app.s.State.InputChangedSinceRun = false;
-        f.profileChart->show();
+        Named<ProfileChartWindow>(&f, "TempForm")->show();
         QString shown;
         bool chartShown = true;
         QVERIFY2(app.Edit(app.Item(r.command),
                           [&](QDialog& d) {
                               shown = d.objectName();
-                              chartShown = f.profileChart->isVisible();
+                              chartShown = Named<ProfileChartWindow>(&f, "TempForm")->isVisible();
                               d.close();
                           }),
                  r.command);
@@ -197,7 +191,7 @@ void TestOstrumWindow::inputCommandsOpenTheirDialogs() {
     }
     QVERIFY(app.prompts.Messages.empty());
     // Raising the number of layers to 3 gives the classic slots 2 and 3.
-    QVERIFY(app.Edit(f.Layers, [](QDialog& d) {
+    QVERIFY(app.Edit(Item(f, "Layers"), [](QDialog& d) {
         auto* field = d.findChild<QLineEdit*>();
         field->selectAll();
         QTest::keyClicks(field, "3");
@@ -214,22 +208,23 @@ void TestOstrumWindow::titleWithoutAFileName() {
     App app;
     app.form->SetCurrentFileName("");
     QCOMPARE(app.form->windowTitle(), QStringLiteral(" OSTRUM (no current filename)"));
-    QCOMPARE(app.form->Outputfilename1->text(), QStringLiteral("Change output file name - [DEFAULT]"));
+    QCOMPARE(Item(*app.form, "Outputfilename1")->text(),
+             QStringLiteral("Change output file name - [DEFAULT]"));
 }
 
 void TestOstrumWindow::runMatchesTheBatchProgram() {
     App app;
     MainWindow& f = *app.form;
-    QCOMPARE(f.solvingWindow->Timer2->interval(), 1000);
-    f.solveA->trigger();
+    QCOMPARE(Named<SolvingWindow>(&f, "SolveForm")->Timer2->interval(), 1000);
+    Item(f, "solveA")->trigger();
     QVERIFY(app.prompts.Messages.empty());
-    QVERIFY(f.profileChart->isVisible());
-    QVERIFY(f.Plotfluidtemperatures1->isEnabled());
+    QVERIFY(Named<ProfileChartWindow>(&f, "TempForm")->isVisible());
+    QVERIFY(Item(f, "Plotfluidtemperatures1")->isEnabled());
     QVERIFY(app.s.State.SimulationTime >= app.s.Input.Stoptime);
 
     // The classic chart: its size, the series title with a plain 3, the temperature through the
     // air at both ends, the relative humidity at the cells only, a painted back wall.
-    ProfileChartWindow& chart = *f.profileChart;
+    ProfileChartWindow& chart = *Named<ProfileChartWindow>(&f, "TempForm");
     QCOMPARE(chart.size(), QSize(755, 539));
     QCOMPARE(chart.Series3->name(), QStringLiteral("v (g/m3)"));
     QCOMPARE(chart.Shown().LeftAxisTitle, std::string("Temperatures (°C)      v (g/m3)"));
@@ -264,7 +259,7 @@ void TestOstrumWindow::savedFileOpensInKeltra() {
     App app;
     const std::string path = (app.dir.Path() / "CLASSIC.DAT").string();
     app.prompts.Files.push_back(path);
-    app.form->SaveAs1->trigger();
+    Item(*app.form, "SaveAs1")->trigger();
     QVERIFY(app.s.State.DataSaved);
     QCOMPARE(app.form->windowTitle(), QStringLiteral(" OSTRUM - CLASSIC.DAT  "));
     const std::string text = ReadAll(path);
@@ -276,7 +271,7 @@ void TestOstrumWindow::savedFileOpensInKeltra() {
     ScriptedPrompts keltraPrompts;
     MainWindow keltraForm(keltra, keltraPrompts);
     keltraPrompts.Files.push_back(path);
-    keltraForm.Open1->trigger();
+    Item(keltraForm, "Open1")->trigger();
     QCOMPARE(keltraForm.windowTitle(), QStringLiteral(" Keltra - CLASSIC.DAT  "));
     QCOMPARE(keltra.Input.Layer[1].Capacity, 16800.0);
     for (int k = 1; k <= MaxLayers; ++k)
@@ -288,8 +283,8 @@ void TestOstrumWindow::savedFileOpensInKeltra() {
 void TestOstrumWindow::printedValuesKeepTheirSize() {
     App app;
     MainWindow& f = *app.form;
-    f.solveA->trigger();
-    ProfileChartWindow& chart = *f.profileChart;
+    Item(f, "solveA")->trigger();
+    ProfileChartWindow& chart = *Named<ProfileChartWindow>(&f, "TempForm");
     QVERIFY(chart.isVisible());
     chart.Showbaseloadvalues1->trigger();
     const QString pdf = QString::fromStdString(app.dir.File("chart.pdf"));

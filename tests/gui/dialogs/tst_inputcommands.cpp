@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -27,6 +26,7 @@
 #include "gui/widgets/NumericField.h"
 #include "gui/widgets/RadioGroup.h"
 #include "gui/widgets/TableGrid.h"
+#include "support/Named.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -34,15 +34,11 @@ namespace {
 
 // The program started in a fresh working folder with the small climate file and a material list.
 struct App {
-    App() : saved(QDir::currentPath()), s(KeltraRules()) {
+    App() : s(KeltraRules()) {
         std::filesystem::copy_file(KELTRA_TEST_DATA "/gui/SMALL.CLI", dir.Path() / "CANADA.CLI");
         dir.Write("Mtrlkeltra.txt", "Brick 2 95 1 150 0.6 1.8\r\nMineral wool 20 90 0.1 1 0.04 0.03\r\n");
-        QDir::setCurrent(QString::fromStdString(dir.Path().string()));
+        s.State.InputFolder = dir.Path().string() + "/";
         form = std::make_unique<MainWindow>(s, prompts);
-    }
-    ~App() {
-        form.reset();
-        QDir::setCurrent(saved);
     }
     // Triggers a command whose modal dialog `act` then edits and closes. False when the
     // dialog never showed or refused to close (it is then hidden so the test goes on).
@@ -65,7 +61,6 @@ struct App {
     }
 
     TempDir dir;
-    QString saved;
     Session s;
     ScriptedPrompts prompts;
     std::unique_ptr<MainWindow> form;
@@ -92,12 +87,12 @@ void TestInputCommands::everyCommandMarksTheDataSetChanged() {
     const struct {
         QAction* command;
         QDialog* dialog;
-    } rows[] = {{f.Layers, f.layersDialog},
-                {f.MoistureData1, f.layerTableDialog},
-                {f.Surfaceproperties1, f.surfaceDialog},
-                {f.Moisturesupply1, f.moistureSupplyDialog},
-                {f.Miscellaneousdata1, f.airFlowDialog},
-                {f.Simulationandprintingtime1, f.timeDialog}};
+    } rows[] = {{Item(f, "Layers"), Named<QDialog>(&f, "LayersForm")},
+                {Item(f, "MoistureData1"), Named<QDialog>(&f, "MoistureForm")},
+                {Item(f, "Surfaceproperties1"), Named<QDialog>(&f, "FilmForm")},
+                {Item(f, "Moisturesupply1"), Named<QDialog>(&f, "MoistureSupplyForm")},
+                {Item(f, "Miscellaneousdata1"), Named<QDialog>(&f, "Miscellaneous")},
+                {Item(f, "Simulationandprintingtime1"), Named<QDialog>(&f, "Timeform")}};
     const TInputData before = app.s.Input;
     for (const auto& r : rows) {
         QVERIFY(r.command->isEnabled());
@@ -124,11 +119,11 @@ void TestInputCommands::everyCommandMarksTheDataSetChanged() {
 void TestInputCommands::editedDataSetSavesReopensAndRuns() {
     App app;
     MainWindow& f = *app.form;
-    QVERIFY(app.Edit<LayersDialog>(f.Layers, [](LayersDialog& d) {
+    QVERIFY(app.Edit<LayersDialog>(Item(f, "Layers"), [](LayersDialog& d) {
         Type(d.Num_layers, "2");
         d.BitBtn1->click();
     }));
-    QVERIFY(app.Edit<LayerTableDialog>(f.MoistureData1, [](LayerTableDialog& d) {
+    QVERIFY(app.Edit<LayerTableDialog>(Item(f, "MoistureData1"), [](LayerTableDialog& d) {
         TableGrid* grid = d.OvcTable1;
         const QModelIndex name = grid->model()->index(1, ColMaterial);
         grid->setCurrentIndex(name);
@@ -141,20 +136,20 @@ void TestInputCommands::editedDataSetSavesReopensAndRuns() {
         QTest::keyClick(grid, '4');
         d.BitBtn2->click();
     }));
-    QVERIFY(app.Edit<SurfaceDialog>(f.Surfaceproperties1, [](SurfaceDialog& d) {
+    QVERIFY(app.Edit<SurfaceDialog>(Item(f, "Surfaceproperties1"), [](SurfaceDialog& d) {
         Type(d.OvcNumericField1, "0.05");
         d.BitBtn1->click();
     }));
-    QVERIFY(app.Edit<AirFlowDialog>(f.Miscellaneousdata1, [](AirFlowDialog& d) {
+    QVERIFY(app.Edit<AirFlowDialog>(Item(f, "Miscellaneousdata1"), [](AirFlowDialog& d) {
         Type(d.OvcNumericField2, "18");
         d.BitBtn1->click();
     }));
-    QVERIFY(app.Edit<TimeDialog>(f.Simulationandprintingtime1, [](TimeDialog& d) {
+    QVERIFY(app.Edit<TimeDialog>(Item(f, "Simulationandprintingtime1"), [](TimeDialog& d) {
         d.RadioGroup1->Item(0)->click();
         Type(d.L_stoptime, "14");
         d.okbtn->click();
     }));
-    QVERIFY(app.Edit<MoistureSupplyDialog>(f.Moisturesupply1, [](MoistureSupplyDialog& d) {
+    QVERIFY(app.Edit<MoistureSupplyDialog>(Item(f, "Moisturesupply1"), [](MoistureSupplyDialog& d) {
         d.RadioGroup1->Item(1)->click();
         Type(d.OvcNumericField1, "2.5");
         d.BitBtn1->click();
@@ -172,13 +167,13 @@ void TestInputCommands::editedDataSetSavesReopensAndRuns() {
 
     const std::string path = app.dir.File("WALL.DAT");
     app.prompts.Files.push_back(path);
-    f.SaveAs1->trigger();
+    Item(f, "SaveAs1")->trigger();
     QVERIFY(app.s.State.DataSaved);
     QVERIFY(std::filesystem::exists(path));
-    f.New1->trigger();
+    Item(f, "New1")->trigger();
     QCOMPARE(app.s.Input.NumLayers, 1);
     app.prompts.Files.push_back(path);
-    f.Open1->trigger();
+    Item(f, "Open1")->trigger();
     const TInputData& reopened = app.s.Input;
     QCOMPARE(reopened.NumLayers, 2);
     QCOMPARE(reopened.Layer[1].Cells, 4);
@@ -190,7 +185,7 @@ void TestInputCommands::editedDataSetSavesReopensAndRuns() {
     QCOMPARE(reopened.Stoptime, edited.Stoptime);
     QCOMPARE(reopened.MoistureSupply, edited.MoistureSupply);
 
-    f.Solve2->trigger();
+    Item(f, "Solve2")->trigger();
     QCOMPARE(app.prompts.Texts(), std::vector<std::string>{});
     QVERIFY(app.s.State.SimulationTime >= 14 * 86400.0);
     QVERIFY(std::filesystem::file_size(app.dir.Path() / "DEFAULT.TEM") > 0);
@@ -202,14 +197,17 @@ void TestInputCommands::tableCommandsHideTheChartFirst() {
     const struct {
         QAction* command;
         bool hides;
-    } rows[] = {
-        {f.Layers, true},           {f.MoistureData1, true},       {f.Surfaceproperties1, false},
-        {f.Moisturesupply1, false}, {f.Miscellaneousdata1, false}, {f.Simulationandprintingtime1, false}};
+    } rows[] = {{Item(f, "Layers"), true},
+                {Item(f, "MoistureData1"), true},
+                {Item(f, "Surfaceproperties1"), false},
+                {Item(f, "Moisturesupply1"), false},
+                {Item(f, "Miscellaneousdata1"), false},
+                {Item(f, "Simulationandprintingtime1"), false}};
     for (const auto& r : rows) {
-        f.profileChart->show();
+        Named<ProfileChartWindow>(&f, "TempForm")->show();
         bool chartShown = true;
         QVERIFY(app.Edit<QDialog>(r.command, [&](QDialog& d) {
-            chartShown = f.profileChart->isVisible();
+            chartShown = Named<ProfileChartWindow>(&f, "TempForm")->isVisible();
             d.close();
         }));
         QCOMPARE(chartShown, !r.hides);

@@ -397,10 +397,10 @@ void TestChartExport::previewMarginEditsAndBluePanel() {
         blueDuringPreview = c.window.Blue1->isChecked();
         QVERIFY(!preview->Bluepan->isChecked());
         resetAtOpening = preview->BReset->isEnabled();
-        preview->UDTopMa->setValue(60);
-        preview->UDBotMa->setValue(40); // 60 + 40 leaves no paper: undone
-        bottomShown = preview->UDBotMa->value();
-        preview->UDBotMa->setValue(39);
+        preview->TopMargin->setValue(60);
+        preview->BottomMargin->setValue(40); // 60 + 40 leaves no paper: undone
+        bottomShown = preview->BottomMargin->value();
+        preview->BottomMargin->setValue(39);
         bottomAfter39 = c.commands.PrintSettings().Margins.Bottom;
         resetAfterEdit = preview->BReset->isEnabled();
         preview->BReset->click();

@@ -21,6 +21,7 @@
 #include "gui/run/SolvingWindow.h"
 #include "gui/widgets/NumericField.h"
 #include "gui/widgets/TableGrid.h"
+#include "support/Named.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -75,9 +76,9 @@ int main(int argc, char** argv) {
     TempDir dir;
     for (const char* f : {"CANADA.CLI", "Mtrlkeltra.txt"})
         std::filesystem::copy_file(std::filesystem::path(KELTRA_BIN_DIR) / f, dir.Path() / f);
-    QDir::setCurrent(QString::fromStdString(dir.Path().string()));
 
     Session s(KeltraRules());
+    s.State.InputFolder = dir.Path().string() + "/";
     ScriptedPrompts prompts;
     MainWindow form(s, prompts);
     const auto lines = LoadMaterialList(s.State.ProgramDirectory).value_or(std::vector<std::string>{});
@@ -95,22 +96,22 @@ int main(int argc, char** argv) {
     form.hide();
 
     const std::pair<QDialog*, const char*> dialogs[] = {
-        {form.layersDialog, "layers"},
-        {form.surfaceDialog, "film"},
-        {form.airFlowDialog, "misc"},
-        {form.timeDialog, "timefm"},
-        {form.moistureSupplyDialog, "Moisturesupp"},
-        {form.layerTableDialog, "moisture"},
+        {Named<QDialog>(&form, "LayersForm"), "layers"},
+        {Named<QDialog>(&form, "FilmForm"), "film"},
+        {Named<QDialog>(&form, "Miscellaneous"), "misc"},
+        {Named<QDialog>(&form, "Timeform"), "timefm"},
+        {Named<QDialog>(&form, "MoistureSupplyForm"), "Moisturesupp"},
+        {Named<QDialog>(&form, "MoistureForm"), "moisture"},
     };
     for (const auto& [dialog, name] : dialogs) {
         dialog->move(10, 10);
         dialog->show();
         Capture(name, {dialog});
-        if (dialog != form.layerTableDialog) dialog->accept();
+        if (dialog != Named<QDialog>(&form, "MoistureForm")) dialog->accept();
     }
 
     // The layer table: the material list opened, then a key the Phi mask refuses.
-    auto* table = static_cast<LayerTableDialog*>(form.layerTableDialog);
+    auto* table = static_cast<LayerTableDialog*>(Named<QDialog>(&form, "MoistureForm"));
     TableGrid* grid = table->OvcTable1;
     grid->setCurrentIndex(grid->model()->index(1, ColMaterial));
     grid->edit(grid->currentIndex());
@@ -131,11 +132,12 @@ int main(int argc, char** argv) {
     table->accept();
 
     // Two weeks of the case: the profile chart with the max-RH window beside it.
-    form.profileChart->move(10, 10);
-    QTimer::singleShot(0, [&] { form.solveA->trigger(); });
+    Named<ProfileChartWindow>(&form, "TempForm")->move(10, 10);
+    QTimer::singleShot(0, [&] { Item(form, "solveA")->trigger(); });
     Settle();
-    while (s.Run.RunActive || form.solvingWindow->isVisible())
+    while (s.Run.RunActive || Named<SolvingWindow>(&form, "SolveForm")->isVisible())
         Settle();
-    Capture("chart", {form.profileChart, form.maxRHWindow});
+    Capture("chart",
+            {Named<ProfileChartWindow>(&form, "TempForm"), Named<MaxRHWindow>(&form, "WarningForm")});
     return 0;
 }

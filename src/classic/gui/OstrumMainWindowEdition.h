@@ -6,6 +6,6 @@
 
 namespace classic {
 
-MainWindowEdition OstrumMainWindow();
+MainWindowEdition OstrumMainWindowEdition();
 
 } // namespace classic
