@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/app/FileCommands.h"
+#include "core/engine/Moisture.h"
 #include "core/model/Defaults.h"
 #include "core/platform/Files.h"
 #include "core/session/SafeSave.h"
@@ -50,12 +51,8 @@ std::vector<std::optional<double>> LayerMoisture(const Session& s) {
     std::vector<std::optional<double>> w;
     const TSolverState& st = s.Solver;
     for (int j = 1; j <= s.Input.NumLayers && j <= MaxLayers; ++j) {
-        double width = 0, mass = 0;
-        for (int i = st.LastCell[std::size_t(j - 1)] + 1; i <= st.LastCell[std::size_t(j)]; ++i) {
-            width += st.CellWidth[std::size_t(i)];
-            mass += st.CellWidth[std::size_t(i)] * st.MoistureContent[std::size_t(i)];
-        }
-        w.push_back(width > 0 ? std::optional<double>(mass / width) : std::nullopt);
+        const LayerWater layer = LayerWaterOf(st, j);
+        w.push_back(layer.Width > 0 ? std::optional<double>(layer.Water / layer.Width) : std::nullopt);
     }
     return w;
 }

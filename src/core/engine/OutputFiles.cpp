@@ -126,14 +126,8 @@ void AccumulateIntegrals(const EditionRules& rules, const TInputData& in, TSolve
 
     // The layers' cells as the mesh holds them; Length as the data set holds it now.
     const int layers = std::min(in.NumLayers, MaxLayers);
-    for (int j = 1; j <= layers; ++j) {
-        double sum = 0;
-        for (int k = st.LastCell[j - 1] + 1; k <= st.LastCell[j]; ++k) {
-            sum += st.MoistureContent[k] * st.CellWidth[k];
-            if (single) sum = Single(sum);
-        }
-        st.LayerMoistureIntegral[j] += dt * sum / in.Layer[j].Length;
-    }
+    for (int j = 1; j <= layers; ++j)
+        st.LayerMoistureIntegral[j] += dt * LayerWaterOf(st, j, single).Water / in.Layer[j].Length;
 
     st.OutdoorTemperatureIntegral += dt * st.OutdoorTemperature;
     st.IndoorTemperatureIntegral += dt * st.IndoorTemperature;
