@@ -49,7 +49,7 @@ const OptionSpec
                      o.StopAtRH100 = true;
                      return std::nullopt;
                  }},
-                {"--profiles", true, "run ",
+                {"--profiles", true, "run sweep ",
                  [](Options& o, const std::string& v) -> std::optional<std::string> {
                      o.Profiles = v;
                      return std::nullopt;

@@ -1,10 +1,22 @@
 #include "Commands.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Console.h"
 #include "Sweep.h"
 #include "core/platform/StopSignals.h"
+
+namespace {
+
+// A file name without a folder, written in each case's folder.
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+           std::none_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+} // namespace
 
 int SweepCommand(const Options& o, const std::string& program) {
     if (o.Files.size() != 2) return UsageError("sweep takes a template data file and a parameter table");
@@ -18,6 +30,11 @@ int SweepCommand(const Options& o, const std::string& program) {
     so.Solver = o.Solver;
     so.Jobs = o.Jobs.value_or(0);
     so.Emit = o.Emit;
+    if (o.Profiles) {
+        if (!IsPlainFileName(*o.Profiles))
+            return UsageError("--profiles of a sweep names a file in each case folder, without a folder");
+        so.ProfilesName = *o.Profiles;
+    }
     so.Program = program.find_first_of("/\\") == std::string::npos ? program : Absolute(program);
     so.Progress = !o.Quiet && IsTerminal(stderr) ? stderr : nullptr;
     so.Notice = [](const std::string& text) {

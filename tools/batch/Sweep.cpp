@@ -191,6 +191,7 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
         r.OutputFolder = dir + c.Name + "/";
         r.RecordFile = r.OutputFolder + ResultFile;
         r.Solver = o.Solver;
+        if (!o.ProfilesName.empty()) r.ProfilesFile = r.OutputFolder + o.ProfilesName;
         r.OtherInputs = {{"the template", o.TemplateFile}, {"the parameter table", o.TableFile}};
         return r;
     };
@@ -202,6 +203,7 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
             lines += ShellWord(o.Program) + " run " + ShellWord(r.DataFile) + " --climate-dir " +
                      ShellWord(r.InputFolder) + " --out " + ShellWord(r.OutputFolder) + " --edition " +
                      ShellWord(o.Edition) + (o.Solver == SolverKind::Implicit ? " --solver 'implicit'" : "") +
+                     (r.ProfilesFile.empty() ? "" : " --profiles " + ShellWord(r.ProfilesFile)) +
                      " --quiet --record " + ShellWord(r.RecordFile) + "\n";
         }
         if (const SaveResult saved = SaveFileSafely(dir + CasesFile, lines); !saved.Saved)

@@ -20,6 +20,7 @@ struct SweepOptions {
     SolverKind Solver = SolverKind::Explicit;
     int Jobs = 0;                  // cases at a time; 0: one per core. Capped at the cases and four per core.
     bool Emit = false;             // write DIR/cases.txt instead of running
+    std::string ProfilesName;      // each case's cell profiles, a file of this name in its folder
     std::string Program;           // how cases.txt calls keltra-batch
     std::FILE* Progress = nullptr; // the progress bar's terminal; none: quiet
     std::function<bool()> Stop;    // Ctrl-C: cases running stop after their step, the rest do not start

@@ -11,20 +11,28 @@ outputs=(DAT MOI TEM TE2 RH GIA BND)
 
 # In one process: the bad row fails alone, the exit status says some cases failed.
 status=0
-"$batch" sweep "$data/TEMPLATE.DAT" "$data/params.csv" --out inproc --climate-dir "$climate" --jobs 2 --quiet || status=$?
+"$batch" sweep "$data/TEMPLATE.DAT" "$data/params.csv" --out inproc --climate-dir "$climate" --jobs 2 --quiet \
+    --profiles profiles.csv || status=$?
 [ "$status" -eq 6 ] || fail "sweep ended with $status, expected 6"
 [ ! -e inproc/bad ] || fail "the bad row left a folder"
 
-# Each case equals a single run of its data file, byte for byte.
+# Each case equals a single run of its data file, byte for byte, its cell profiles included.
 for c in "${cases[@]}"; do
-    "$batch" run "inproc/$c/$c.DAT" --climate-dir "$climate" --out "single/$c" 2> "single-$c.txt"
+    "$batch" run "inproc/$c/$c.DAT" --climate-dir "$climate" --out "single/$c" --profiles "single/$c/profiles.csv" \
+        2> "single-$c.txt"
     for e in "${outputs[@]:1}"; do
         cmp "inproc/$c/$c.$e" "single/$c/$c.$e" || fail "$c.$e differs from the single run"
     done
+    cmp "inproc/$c/profiles.csv" "single/$c/profiles.csv" || fail "$c's profiles differ from the single run"
 done
+status=0
+"$batch" sweep "$data/TEMPLATE.DAT" "$data/params.csv" --out elsewhere --climate-dir "$climate" --profiles ../p.csv \
+    2> elsewhere.txt || status=$?
+[ "$status" -eq 2 ] && grep -q "names a file in each case folder" elsewhere.txt || fail "--profiles with a folder"
 
 # Emitted, run by GNU parallel, summarised: the same files and the same summary.
-"$batch" sweep "$data/TEMPLATE.DAT" "$data/params.csv" --out emitted --climate-dir "$climate" --emit --quiet
+"$batch" sweep "$data/TEMPLATE.DAT" "$data/params.csv" --out emitted --climate-dir "$climate" --emit --quiet \
+    --profiles profiles.csv
 [ "$(wc -l < emitted/cases.txt)" -eq 3 ] || fail "cases.txt should hold three command lines"
 [ ! -e emitted/thin/thin.MOI ] || fail "--emit ran a case"
 parallel --will-cite -j2 < emitted/cases.txt
@@ -35,6 +43,7 @@ for c in "${cases[@]}"; do
     for e in "${outputs[@]}"; do
         cmp "inproc/$c/$c.$e" "emitted/$c/$c.$e" || fail "$c.$e differs between the sweep and its emitted run"
     done
+    cmp "inproc/$c/profiles.csv" "emitted/$c/profiles.csv" || fail "$c's profiles differ in the emitted run"
 done
 
 # The summary read with Python's csv module: its columns, the known case, both paths alike.
