@@ -1,8 +1,11 @@
 #include "BatchOptions.h"
 
+#include <algorithm>
+
 #include "Console.h"
 #include "core/session/FileNames.h"
 #include "core/text/NumberText.h"
+#include "core/text/PrintableText.h"
 
 namespace {
 
@@ -52,6 +55,11 @@ const OptionSpec
                 {"--profiles", true, "run sweep ",
                  [](Options& o, const std::string& v) -> std::optional<std::string> {
                      o.Profiles = v;
+                     return std::nullopt;
+                 }},
+                {"--mould", true, "run sweep ",
+                 [](Options& o, const std::string& v) -> std::optional<std::string> {
+                     o.Mould.push_back(v);
                      return std::nullopt;
                  }},
                 {"--record", true, "run ",
@@ -139,6 +147,22 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
     }
     if (o.Solver == SolverKind::Implicit && o.Edition == "ostrum")
         return std::string("the classic edition has the explicit solver only");
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseMouldOptions(const Options& o, std::vector<MouldPlaceRequest>& places) {
+    std::vector<std::string> names;
+    for (const std::string& text : o.Mould) {
+        std::string error;
+        const auto place = ParseMouldPlace(text, error);
+        if (!place) return "--mould " + error;
+        for (const std::string& name : MouldPlaceNames(*place)) {
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                return "--mould " + WithControlCharsEscaped(text) + ": the place " + name + " is named twice";
+            names.push_back(name);
+        }
+        places.push_back(*place);
+    }
     return std::nullopt;
 }
 

@@ -30,6 +30,7 @@ int SweepCommand(const Options& o, const std::string& program) {
     so.Solver = o.Solver;
     so.Jobs = o.Jobs.value_or(0);
     so.Emit = o.Emit;
+    if (const auto error = ParseMouldOptions(o, so.Mould)) return UsageError(*error);
     if (o.Profiles) {
         if (!IsPlainFileName(*o.Profiles))
             return UsageError("--profiles of a sweep names a file in each case folder, without a folder");

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/app/MouldPlaces.h"
 #include "core/session/EditionRules.h"
 #include "core/session/ProgramState.h"
 
@@ -18,12 +20,13 @@ struct SweepOptions {
     std::string ClimateFolder; // absolute, ends in "/"
     std::string Edition = "keltra";
     SolverKind Solver = SolverKind::Explicit;
-    int Jobs = 0;                  // cases at a time; 0: one per core. Capped at the cases and four per core.
-    bool Emit = false;             // write DIR/cases.txt instead of running
-    std::string ProfilesName;      // each case's cell profiles, a file of this name in its folder
-    std::string Program;           // how cases.txt calls keltra-batch
-    std::FILE* Progress = nullptr; // the progress bar's terminal; none: quiet
-    std::function<bool()> Stop;    // Ctrl-C: cases running stop after their step, the rest do not start
+    int Jobs = 0;             // cases at a time; 0: one per core. Capped at the cases and four per core.
+    bool Emit = false;        // write DIR/cases.txt instead of running
+    std::string ProfilesName; // each case's cell profiles, a file of this name in its folder
+    std::vector<MouldPlaceRequest> Mould; // the mould index at these places of each case
+    std::string Program;                  // how cases.txt calls keltra-batch
+    std::FILE* Progress = nullptr;        // the progress bar's terminal; none: quiet
+    std::function<bool()> Stop; // Ctrl-C: cases running stop after their step, the rest do not start
     std::function<void(const std::string&)> Notice; // what the user should know on the way
 };
 

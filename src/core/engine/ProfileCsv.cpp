@@ -43,10 +43,39 @@ std::string ColumnName(std::string_view heading) {
 
 } // namespace
 
+namespace {
+
+std::string TimeText(double simulationTime) {
+    return FormatGeneral(simulationTime, 12);
+}
+std::string XText(double x) {
+    return FormatGeneral(x, 7);
+}
+std::string TemperatureText(double T) {
+    return FormatFixed(T, 0, 4);
+}
+std::string RHText(double phi) {
+    return FormatFixed(100 * phi, 0, 4);
+}
+
+} // namespace
+
+ProfileConditions ProfileCellConditions(const TSolverState& st, int k, double simulationTime) {
+    const double phi = RelativeHumidity(st, k, st.MoistureContent[std::size_t(k)]);
+    return {ParseReal(TimeText(simulationTime)).value_or(simulationTime),
+            ParseReal(TemperatureText(st.Temperature[std::size_t(k)])).value_or(0),
+            ParseReal(RHText(phi)).value_or(0)};
+}
+
+double ProfileCellX(const TSolverState& st, int k) {
+    const double x = st.NodePosition[std::size_t(k)];
+    return ParseReal(XText(x)).value_or(x);
+}
+
 std::vector<std::string> ProfileCsvRows(const EditionRules& rules, const TSolverState& st,
                                         double simulationTime) {
     std::vector<std::string> rows;
-    const std::string time = FormatGeneral(simulationTime, 12);
+    const std::string time = TimeText(simulationTime);
     for (int k = 1; k <= st.CellCount && k <= MaxCells; ++k) {
         const double T = st.Temperature[k];
         const double w = st.MoistureContent[k];
@@ -55,9 +84,8 @@ std::vector<std::string> ProfileCsvRows(const EditionRules& rules, const TSolver
         const double saturation = SaturationVapourContent(rules.Saturation, T);
         const double v = saturation > 0 ? phi * saturation : 0;
         rows.push_back(time + "," + std::to_string(k) + "," + std::to_string(st.CellLayer[k]) + "," +
-                       FormatGeneral(st.NodePosition[k], 7) + "," + FormatFixed(T, 0, 4) + "," +
-                       FormatFixed(100 * phi, 0, 4) + "," + FormatFixed(w, 0, 6) + "," +
-                       FormatFixed(1000 * v, 0, 4));
+                       XText(st.NodePosition[k]) + "," + TemperatureText(T) + "," + RHText(phi) + "," +
+                       FormatFixed(w, 0, 6) + "," + FormatFixed(1000 * v, 0, 4));
     }
     return rows;
 }

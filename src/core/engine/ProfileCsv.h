@@ -18,6 +18,16 @@ constexpr const char* ProfileCsvHeader = "time [s],cell,layer,x [m],T [C],RH [%]
 std::vector<std::string> ProfileCsvRows(const EditionRules& rules, const TSolverState& st,
                                         double simulationTime);
 
+// The time [s], temperature [C] and RH [%] of cell k as its profile row holds them (rounded as
+// written), so that what is computed from them during a run equals what is computed from the
+// file afterwards.
+struct ProfileConditions {
+    double Time, T, RH;
+};
+ProfileConditions ProfileCellConditions(const TSolverState& st, int k, double simulationTime);
+// [m] the centre of cell k as its profile rows hold it.
+double ProfileCellX(const TSolverState& st, int k);
+
 // Which cell to read: by number, or the cell whose centre is nearest to a position.
 struct CellChoice {
     int Cell = 0;

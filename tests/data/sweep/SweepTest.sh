@@ -54,8 +54,9 @@ def rows(path):
         return list(csv.DictReader(f))
 inproc, emitted = rows(sys.argv[1]), rows(sys.argv[2])
 expected = ['row', 'name', 'layer1.Length', 'layer1.Cells', 'layer1.Dv', 'outcome', 'reason', 'solver', 'steps',
-            'simulated_time_s', 'max_rh', 'max_rh_time_s', 'max_rh_position_m', 'max_rh_layer',
-            'w_layer1_kg_m3', 'wall_time_s']
+            'simulated_time_s', 'max_rh_pct', 'max_rh_time_s', 'max_rh_position_m', 'max_rh_layer',
+            'w_layer1_kg_m3', 'max_w_layer1_kg_m3', 'max_rh_layer1_pct', 'wet_hours_layer1_h',
+            'water_start_kg_m2', 'water_max_kg_m2', 'water_end_kg_m2', 'wall_time_s']
 with open(sys.argv[1], newline='') as f:
     assert next(csv.reader(f)) == expected, 'summary columns'
 assert [r['name'] for r in inproc] == ['thin', 'bad', 'thick', 'open'], [r['name'] for r in inproc]
@@ -67,7 +68,7 @@ steps = re.search(r'done, (\d+) steps', open(sys.argv[3]).read()).group(1)
 assert thin['outcome'] == 'completed' and thin['reason'] == '', thin
 assert thin['steps'] == steps, (thin['steps'], steps)
 assert float(thin['simulated_time_s']) == 864000.0
-assert 0 < float(thin['max_rh']) <= 1 and thin['max_rh_layer'] == '1'
+assert 1 < float(thin['max_rh_pct']) <= 100 and thin['max_rh_layer'] == '1'
 assert 0 <= float(thin['max_rh_position_m']) <= 0.05 and 0 <= float(thin['max_rh_time_s']) <= 864000
 assert 0 < float(thin['w_layer1_kg_m3']) < 1000 and float(thin['wall_time_s']) >= 0
 for a, b in zip(inproc, emitted):
