@@ -21,6 +21,7 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/RunLoopTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/SteadyStateTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/MouldIndexTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/BoundarySeriesTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/OutputFileReaderTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/ProfileCsvTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/StepGuardTest.cpp

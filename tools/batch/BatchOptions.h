@@ -22,6 +22,7 @@ struct Options {
     std::optional<int> Jobs;
     bool Emit = false;
     std::optional<std::string> Profiles;
+    std::optional<std::string> Series;
     std::vector<std::string> Mould; // run, sweep: places of the mould index, as given
     // mould
     std::optional<std::string> Cell, X, Class, Decline;

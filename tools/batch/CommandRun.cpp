@@ -18,6 +18,7 @@ int RunCommand(const Options& o) {
     request.Solver = o.Solver;
     if (o.Profiles) request.ProfilesFile = Absolute(*o.Profiles);
     if (o.Record) request.RecordFile = Absolute(*o.Record);
+    if (o.Series) request.SeriesFile = Absolute(*o.Series);
     if (const auto error = ParseMouldOptions(o, request.Mould)) return UsageError(*error);
 
     Session s(RulesOf(o.Edition));

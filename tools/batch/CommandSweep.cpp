@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 #include "Console.h"
 #include "Sweep.h"
@@ -31,10 +32,13 @@ int SweepCommand(const Options& o, const std::string& program) {
     so.Jobs = o.Jobs.value_or(0);
     so.Emit = o.Emit;
     if (const auto error = ParseMouldOptions(o, so.Mould)) return UsageError(*error);
-    if (o.Profiles) {
-        if (!IsPlainFileName(*o.Profiles))
-            return UsageError("--profiles of a sweep names a file in each case folder, without a folder");
-        so.ProfilesName = *o.Profiles;
+    for (const auto& [option, value, name] : {std::tuple{"--profiles", &o.Profiles, &so.ProfilesName},
+                                              std::tuple{"--series", &o.Series, &so.SeriesName}}) {
+        if (!*value) continue;
+        if (!IsPlainFileName(**value))
+            return UsageError(std::string(option) +
+                              " of a sweep names a file in each case folder, without a folder");
+        *name = **value;
     }
     so.Program = program.find_first_of("/\\") == std::string::npos ? program : Absolute(program);
     so.Progress = !o.Quiet && IsTerminal(stderr) ? stderr : nullptr;

@@ -203,6 +203,7 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
         r.RecordFile = r.OutputFolder + ResultFile;
         r.Solver = o.Solver;
         if (!o.ProfilesName.empty()) r.ProfilesFile = r.OutputFolder + o.ProfilesName;
+        if (!o.SeriesName.empty()) r.SeriesFile = r.OutputFolder + o.SeriesName;
         r.Mould = o.Mould;
         r.OtherInputs = {{"the template", o.TemplateFile}, {"the parameter table", o.TableFile}};
         return r;
@@ -216,7 +217,8 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
                      ShellWord(r.InputFolder) + " --out " + ShellWord(r.OutputFolder) + " --edition " +
                      ShellWord(o.Edition) + (o.Solver == SolverKind::Implicit ? " --solver 'implicit'" : "") +
                      (r.ProfilesFile.empty() ? "" : " --profiles " + ShellWord(r.ProfilesFile)) +
-                     MouldWords(r) + " --quiet --record " + ShellWord(r.RecordFile) + "\n";
+                     (r.SeriesFile.empty() ? "" : " --series " + ShellWord(r.SeriesFile)) + MouldWords(r) +
+                     " --quiet --record " + ShellWord(r.RecordFile) + "\n";
         }
         if (const SaveResult saved = SaveFileSafely(dir + CasesFile, lines); !saved.Saved)
             return fail("the file " + dir + CasesFile + " cannot be written: " + saved.Reason, true);

@@ -23,6 +23,7 @@ struct SweepOptions {
     int Jobs = 0;             // cases at a time; 0: one per core. Capped at the cases and four per core.
     bool Emit = false;        // write DIR/cases.txt instead of running
     std::string ProfilesName; // each case's cell profiles, a file of this name in its folder
+    std::string SeriesName;   // each case's boundary series, a file of this name in its folder
     std::vector<MouldPlaceRequest> Mould; // the mould index at these places of each case
     std::string Program;                  // how cases.txt calls keltra-batch
     std::FILE* Progress = nullptr;        // the progress bar's terminal; none: quiet

@@ -44,6 +44,7 @@ CaseFileSet FilesOf(const CaseRequest& r) {
     CaseFileSet files;
     if (!r.ProfilesFile.empty()) files.ExtraOutputs.push_back({"the profile file", r.ProfilesFile});
     if (!r.RecordFile.empty()) files.ExtraOutputs.push_back({"the result row file", r.RecordFile});
+    if (!r.SeriesFile.empty()) files.ExtraOutputs.push_back({"the series file", r.SeriesFile});
     files.ExtraInputs = r.OtherInputs;
     return files;
 }
@@ -188,7 +189,7 @@ CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const C
         std::error_code ec;
         if (!r.OutputFolder.empty()) std::filesystem::create_directories(NativePath(r.OutputFolder), ec);
         OutputFiles files;
-        files.Assign(r.OutputFolder, s.Input.OutputName, r.ProfilesFile);
+        files.Assign(r.OutputFolder, s.Input.OutputName, r.ProfilesFile, r.SeriesFile);
         const std::string before = prompts.Last;
         PrintOutWatch watch;
         watch.Mould.Start(*places);

@@ -22,6 +22,7 @@ struct CaseRequest {
     SolverKind Solver = SolverKind::Explicit; // for a fresh start; a continued run keeps its own
     std::string ProfilesFile;                 // also the cell profiles at every print-out, when not empty
     std::string RecordFile;                   // also the result row (a sweep's result.csv), when not empty
+    std::string SeriesFile;                   // also the boundary values at full precision, when not empty
     std::vector<CaseFile> OtherInputs;        // a sweep's template and table: never written over
     std::vector<MouldPlaceRequest> Mould;     // the mould index at these places, during the run
 };

@@ -10,7 +10,8 @@ rm -rf "$work" && mkdir -p "$work" && cd "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$batch" sweep "$data/TEMPLATE.DAT" "$data/study.csv" --out study --climate-dir "$climate" --quiet \
-    --profiles profiles.csv --mould interface=1,class=very-sensitive --mould x=0.11,class=sensitive,decline=0.5
+    --profiles profiles.csv --series series.csv \
+    --mould interface=1,class=very-sensitive --mould x=0.11,class=sensitive,decline=0.5
 
 # The mould index of each place from the profile file, by `mould`: its largest M (4 decimals).
 for c in damp dry; do
@@ -53,6 +54,34 @@ for name, r in rows.items():
         assert f'{index:.4f}' == f'{m:.4f}', (name, place, index, m)
         if m > 0:
             assert float(r[f'mould_{place}_max_time_s']) == -when, (name, place, r[f'mould_{place}_max_time_s'], when)
+PY
+# The boundary series at full precision against BND's four decimals, in a sweep and in a run
+# with air flow: one row per print-out, the same means; the pressure difference is q times R.
+airflow=$(dirname "$climate")/airflow-layers
+"$batch" run "$airflow/CASE.DAT" --climate-dir "$airflow" --out wind --series wind/series.csv --quiet
+cmp wind/WALL.BND "$airflow/expected/WALL.BND" || fail "--series changed BND"
+python3 - study/damp/series.csv study/damp/damp.BND wind/series.csv wind/WALL.BND <<'PY'
+import csv, sys
+header = ['time [s]', 'print', 'T outdoor [C]', 'T indoor [C]', 'v outdoor [kg/m3]', 'v indoor [kg/m3]',
+          'dP [Pa]', 'q [m3/(m2 s)]', 'Qc [W/m2]', 'Qa [W/m2]', 'Q [W/m2]', 'I outdoor [W/m2]']
+for series, bnd in ((sys.argv[1], sys.argv[2]), (sys.argv[3], sys.argv[4])):
+    with open(series, newline='') as f:
+        rows = list(csv.reader(f))
+    assert rows[0] == header, rows[0]
+    with open(bnd) as f:
+        lines = [[float(v) for v in line.split(',')] for line in f if line.strip()]
+    assert len(rows) - 1 == len(lines), (series, len(rows), len(lines))
+    flows = []
+    for row, line in zip(rows[1:], lines):
+        v = [float(x) for x in row]
+        assert v[1] == line[0], (row, line)
+        for col, at in ((2, 1), (3, 3), (4, 5), (5, 7), (11, 9), (7, 11)):
+            assert abs(round(v[col], 4) - line[at]) <= 1e-4 + 1e-12, (series, header[col], v[col], line[at])
+        assert abs(v[8] + v[9] - v[10]) < 1e-9, row
+        if v[7] != 0:
+            flows.append(v[6] / v[7])
+    if flows:  # one resistance for the whole run
+        assert max(flows) - min(flows) <= 1e-9 * abs(flows[0]), (min(flows), max(flows))
 PY
 grep -q "cell 6 " damp-x.txt || fail "mould --x 0.11 chose another cell: $(cat damp-x.txt)"
 
