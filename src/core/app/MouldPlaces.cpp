@@ -158,9 +158,11 @@ void MouldWatch::Start(const std::vector<MouldPlace>& places) {
 }
 
 void MouldWatch::Observe(const TSolverState& st, double simulationTime) {
+    if (m_places.empty()) return;
+    const double time = ProfileTime(simulationTime);
     for (std::size_t i = 0; i < m_places.size(); ++i) {
-        const ProfileConditions c = ProfileCellConditions(st, m_places[i].Cell, simulationTime);
-        m_index[i].Add(c.Time, c.T, c.RH);
+        const ProfileConditions c = ProfileCellConditions(st, m_places[i].Cell);
+        m_index[i].Add(time, c.T, c.RH);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "core/engine/ProfileCsv.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <string_view>
+#include <system_error>
 
 #include "core/engine/Moisture.h"
 #include "core/model/InputData.h"
@@ -51,20 +54,36 @@ std::string TimeText(double simulationTime) {
 std::string XText(double x) {
     return FormatGeneral(x, 7);
 }
+constexpr int TemperatureDecimals = 4, RHDecimals = 4;
 std::string TemperatureText(double T) {
-    return FormatFixed(T, 0, 4);
+    return FormatFixed(T, 0, TemperatureDecimals);
 }
 std::string RHText(double phi) {
-    return FormatFixed(100 * phi, 0, 4);
+    return FormatFixed(100 * phi, 0, RHDecimals);
+}
+// `value` as FormatFixed writes it with `decimals` and ParseReal reads it back, without a string
+// on the heap: the mould index reads these at every print-out.
+double AsWritten(double value, int decimals) {
+    std::array<char, 400> buf{}; // 309 integer digits at most, a sign, a point and the decimals
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
+    if (res.ec != std::errc()) return value;
+    return ParseReal(std::string_view(buf.data(), std::size_t(res.ptr - buf.data()))).value_or(value);
 }
 
 } // namespace
 
-ProfileConditions ProfileCellConditions(const TSolverState& st, int k, double simulationTime) {
+double ProfileTime(double simulationTime) {
+    // A whole number of seconds below 12 digits is written as it is.
+    if (simulationTime == std::trunc(simulationTime) && std::fabs(simulationTime) < 1e11)
+        return simulationTime;
+    return ParseReal(TimeText(simulationTime)).value_or(simulationTime);
+}
+
+ProfileConditions ProfileCellConditions(const TSolverState& st, int k) {
+    const double T = st.Temperature[std::size_t(k)];
     const double phi = RelativeHumidity(st, k, st.MoistureContent[std::size_t(k)]);
-    return {ParseReal(TimeText(simulationTime)).value_or(simulationTime),
-            ParseReal(TemperatureText(st.Temperature[std::size_t(k)])).value_or(0),
-            ParseReal(RHText(phi)).value_or(0)};
+    return {AsWritten(T, TemperatureDecimals), AsWritten(100 * phi, RHDecimals)};
 }
 
 double ProfileCellX(const TSolverState& st, int k) {

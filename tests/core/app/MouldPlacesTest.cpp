@@ -115,8 +115,8 @@ TEST(MouldWatch, EqualsTheSeriesOfTheSameConditions) {
         st.Temperature[1] = 22;
         st.MoistureContent[1] = h < 48 ? 0.9 * st.CellW2[1] : 0.2 * st.CellW1[1];
         watch.Observe(st, h * 3600.0);
-        const ProfileConditions c = ProfileCellConditions(st, 1, h * 3600.0);
-        time.push_back(c.Time);
+        const ProfileConditions c = ProfileCellConditions(st, 1);
+        time.push_back(ProfileTime(h * 3600.0));
         T.push_back(c.T);
         RH.push_back(c.RH);
     }
