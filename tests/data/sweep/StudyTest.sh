@@ -13,6 +13,26 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     --profiles profiles.csv --series series.csv \
     --mould interface=1,class=very-sensitive --mould x=0.11,class=sensitive,decline=0.5
 
+# Emitted, run one by one and summarised: the same summary, the options passed on.
+"$batch" sweep "$data/TEMPLATE.DAT" "$data/study.csv" --out emitted --climate-dir "$climate" --quiet --emit \
+    --profiles profiles.csv --series series.csv \
+    --mould interface=1,class=very-sensitive --mould x=0.11,class=sensitive,decline=0.5
+bash emitted/cases.txt
+"$batch" summarize emitted --quiet
+cmp study/damp/series.csv emitted/damp/series.csv || fail "the emitted case's series differs"
+python3 - study/summary.csv emitted/summary.csv <<'PY'
+import csv, sys
+tables = []
+for path in sys.argv[1:]:
+    with open(path, newline='') as f:
+        rows = list(csv.DictReader(f))
+    for r in rows:
+        r.pop('wall_time_s')
+    tables.append(rows)
+assert tables[0] == tables[1], tables
+assert 'mould_x0.11_sensitive_max_index' in tables[0][0]
+PY
+
 # The mould index of each place from the profile file, by `mould`: its largest M (4 decimals).
 for c in damp dry; do
     "$batch" mould "study/$c/profiles.csv" --cell 5 --class very-sensitive --out "$c-out.csv" > /dev/null
