@@ -36,6 +36,7 @@ int RunCommand(const Options& o) {
     const CaseResult result = RunCase(s, request, prompts, views);
     RestoreStopSignals();
     progress.Finish();
+    if (result.MouldCoarseInterval) prompts.Show(MsgKind::Warning, CoarseIntervalWarning, MsgButtons::Ok);
     prompts.Summarise();
     if (!result.Outcome) return ExitRefused;
     if (!o.Quiet) {

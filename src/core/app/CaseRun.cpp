@@ -221,8 +221,6 @@ CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const C
             result.Statistics = watch.Statistics;
             result.Mould = watch.Mould.Results();
             result.MouldCoarseInterval = watch.Mould.CoarseInterval();
-            if (result.MouldCoarseInterval)
-                prompts.Show(MsgKind::Warning, CoarseIntervalWarning, MsgButtons::Ok);
         }
     } else {
         result.Reason = prompts.Last;

@@ -54,7 +54,7 @@ struct CaseResult {
     // Gathered from the print-outs while the loop ran without a host (keltra-batch).
     std::optional<PrintOutStatistics> Statistics;
     std::vector<MouldWatch::Result> Mould;
-    bool MouldCoarseInterval = false; // print-outs more than an hour apart
+    bool MouldCoarseInterval = false; // print-outs more than an hour apart: the caller warns
     double WallTime = 0;              // [s]
 };
 
