@@ -81,6 +81,14 @@ target_link_libraries(core_tests PRIVATE keltra_sweep)
 add_test(NAME batch.sweep
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/data/sweep/SweepTest.sh $<TARGET_FILE:keltra-batch>
                  ${CMAKE_CURRENT_SOURCE_DIR}/data/sweep ${batch_cases}/default-days ${batch_work}/sweep)
+# A study: per-layer statistics, the mould index during the run against `mould` afterwards.
+add_test(NAME batch.study
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/data/sweep/StudyTest.sh $<TARGET_FILE:keltra-batch>
+                 ${CMAKE_CURRENT_SOURCE_DIR}/data/sweep ${batch_cases}/default-days ${batch_work}/study)
+batch_expect(mould-place-unknown-class 2 "-DCOMMAND=${batch}\;run\;x.DAT\;--mould\;cell=1,class=pine"
+             "-DSTDERR=--mould cell=1,class=pine: unknown class pine .very-sensitive, sensitive, medium-resistant or resistant.")
+batch_expect(mould-place-twice 2 "-DCOMMAND=${batch}\;sweep\;T.DAT\;p.csv\;--out\;o\;--mould\;cell=1,class=sensitive\;--mould\;cell=1,class=sensitive,decline=0.5"
+             "-DSTDERR=the place cell1_sensitive is named twice")
 # The cell profiles of the default-days case beside unchanged result files, read back with
 # Python's csv module; the mould index of one cell from them; bad profile files.
 add_test(NAME batch.profiles.run

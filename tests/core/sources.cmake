@@ -22,6 +22,7 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/RunLoopTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/SteadyStateTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/MouldIndexTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/BoundarySeriesTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/OutputFileReaderTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/ProfileCsvTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/StepGuardTest.cpp
@@ -45,6 +46,8 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ClimateChartDataTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ClimateCommandsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/app/ResultsChartDataTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/PrintOutStatisticsTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/app/MouldPlacesTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/classic/ClassicDialogFieldsTest.cpp
     # the climate conversion of keltra-climate (its library is linked in tests/tools-climate.cmake)
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/climate/ClimateConversionTest.cpp

@@ -117,10 +117,20 @@ expect "FIFO as the record" 1 "PIPE.DAT could not be written: it is not a regula
     "$batch" run CASE.DAT --climate-dir . --out . --quiet --record PIPE.DAT
 expect "--profiles /dev/full" 1 "/dev/full cannot be created: it is not a regular file" \
     "$batch" run CASE.DAT --climate-dir . --out . --quiet --profiles /dev/full
+expect "--series /dev/full" 1 "/dev/full cannot be created: it is not a regular file" \
+    "$batch" run CASE.DAT --climate-dir . --out . --quiet --series /dev/full
+expect "FIFO as the series" 1 "PIPE.DAT cannot be created: it is not a regular file" \
+    "$batch" run CASE.DAT --climate-dir . --out . --quiet --series PIPE.DAT
+expect "--series over the data file" 2 "The series file .*CASE.DAT is the data file" \
+    "$batch" run CASE.DAT --climate-dir . --out . --quiet --series CASE.DAT
+same "--series over the data file" CASE.DAT CASE.copy
 echo kept > LOCKED.csv && chmod 0444 LOCKED.csv
 expect "write-protected profile file" 1 "LOCKED.csv cannot be created: it is write-protected" \
     "$batch" run CASE.DAT --climate-dir . --out . --quiet --profiles LOCKED.csv
 [ "$(cat LOCKED.csv)" = kept ] || fail "write-protected profile file: it was written"
+expect "write-protected series" 1 "LOCKED.csv cannot be created: it is write-protected" \
+    "$batch" run CASE.DAT --climate-dir . --out . --quiet --series LOCKED.csv
+[ "$(cat LOCKED.csv)" = kept ] || fail "write-protected series: it was written"
 # A full disk, imitated by a file size limit: the run stops at the first failed write.
 expect "full disk" 1 "Output file .*could not be written: File too large. The run has stopped" \
     bash -c 'ulimit -f 1; exec "$@"' _ "$batch" run CASE.DAT --climate-dir . --out full --quiet --profiles full/p.csv

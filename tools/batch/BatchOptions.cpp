@@ -1,8 +1,11 @@
 #include "BatchOptions.h"
 
+#include <algorithm>
+
 #include "Console.h"
 #include "core/session/FileNames.h"
 #include "core/text/NumberText.h"
+#include "core/text/PrintableText.h"
 
 namespace {
 
@@ -16,106 +19,117 @@ struct OptionSpec {
     Setter Set;
 };
 
-const OptionSpec
-    Table
-        [] =
-            {
-                {"--climate-dir", true, "run check sweep set show ",
-                 [](Options& o, const std::string& v) -> std::optional<std::string> {
-                     o.ClimateDir = v;
-                     return std::nullopt;
-                 }},
-                {"--out", true, "run sweep mould ",
-                 [](Options& o, const std::string& v) -> std::optional<std::string> {
-                     o.OutDir = v;
-                     return std::nullopt;
-                 }},
-                {"--edition", true, "run check convert sweep set ",
-                 [](Options& o, const std::string& v) -> std::optional<std::string> {
-                     if (v != "keltra" && v != "ostrum") return "unknown edition " + v;
-                     o.Edition = v;
-                     o.EditionGiven = true;
-                     return std::nullopt;
-                 }},
-                {"--solver", true, "run sweep ",
-                 [](Options& o, const std::string& v) -> std::optional<std::string> {
-                     if (v != "explicit" && v != "implicit")
-                         return std::string("--solver needs explicit or implicit");
-                     o.Solver = v == "implicit" ? SolverKind::Implicit : SolverKind::Explicit;
-                     return std::nullopt;
-                 }},
-                {"--stop-at-rh100", false, "run ",
-                 [](Options& o, const std::string&) -> std::optional<std::string> {
-                     o.StopAtRH100 = true;
-                     return std::nullopt;
-                 }},
-                {"--profiles", true, "run ",
-                 [](Options& o, const std::string& v) -> std::optional<std::string> {
-                     o.Profiles = v;
-                     return std::nullopt;
-                 }},
-                {"--record", true, "run ",
-                 [](Options& o, const std::string& v) -> std::optional<std::string> {
-                     o.Record = v;
-                     return std::nullopt;
-                 }},
-                {"--materials", true, "sweep set ",
-                 [](Options& o, const std::string& v) -> std::optional<std::string> {
-                     o.Materials = v;
-                     return std::nullopt;
-                 }},
-                {"-o", true, "set ",
-                 [](Options& o, const std::string& v) -> std::optional<std::string> {
-                     o.Output = v;
-                     return std::nullopt;
-                 }},
-                {"--progress", true, "sweep ",
-                 [](Options& o, const std::string& v) -> std::optional<std::string> {
-                     if (v != "bar" && v != "lines") return std::string("--progress needs bar or lines");
-                     o.Progress = v;
-                     return std::nullopt;
-                 }},
-                {"--jobs", true, "sweep ",
-                 [](Options& o, const std::string& v) -> std::optional<std::string> {
-                     const auto jobs = ParseInteger(v);
-                     if (!jobs || *jobs < 1) return std::string("--jobs needs a number of at least 1");
-                     o.Jobs = *jobs;
-                     return std::nullopt;
-                 }},
-                {"--emit", false, "sweep ",
-                 [](
-                     Options& o, const std::string&) -> std::
-                                                         optional<std::string> {
-                                                             o.Emit = true;
-                                                             return std::nullopt;
-                                                         }},
-                {"--quiet", false, "run check convert sweep summarize mould ",
-                 [](Options& o, const std::string&) -> std::optional<std::string> {
-                     o.Quiet = true;
-                     return std::nullopt;
-                 }},
-                {"--cell", true, "mould ",
-                 [](Options& o, const std::string& v) -> std::optional<std::string> {
-                     o.Cell = v;
-                     return std::nullopt;
-                 }},
-                {"--x", true, "mould ",
-                 [](
-                     Options& o, const std::string& v) -> std::
-                                                           optional<std::string> {
-                                                               o.X = v;
-                                                               return std::nullopt;
-                                                           }},
-                {"--class", true, "mould ",
-                 [](Options& o, const std::string& v) -> std::optional<std::string> {
-                     o.Class = v;
-                     return std::nullopt;
-                 }},
-                {"--decline", true, "mould ",
-                 [](Options& o, const std::string& v) -> std::optional<std::string> {
-                     o.Decline = v;
-                     return std::nullopt;
-                 }},
+const OptionSpec Table[] = {
+    {"--climate-dir", true, "run check sweep set show ",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         o.ClimateDir = v;
+         return std::nullopt;
+     }},
+    {"--out", true, "run sweep mould ",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         o.OutDir = v;
+         return std::nullopt;
+     }},
+    {"--edition", true, "run check convert sweep set ",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         if (v != "keltra" && v != "ostrum") return "unknown edition " + v;
+         o.Edition = v;
+         o.EditionGiven = true;
+         return std::nullopt;
+     }},
+    {"--solver", true, "run sweep ",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         if (v != "explicit" && v != "implicit") return std::string("--solver needs explicit or implicit");
+         o.Solver = v == "implicit" ? SolverKind::Implicit : SolverKind::Explicit;
+         return std::nullopt;
+     }},
+    {"--stop-at-rh100", false, "run ",
+     [](Options& o, const std::string&) -> std::optional<std::string> {
+         o.StopAtRH100 = true;
+         return std::nullopt;
+     }},
+    {"--profiles", true, "run sweep ",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         o.Profiles = v;
+         return std::nullopt;
+     }},
+    {"--series", true, "run sweep ",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         o.Series = v;
+         return std::nullopt;
+     }},
+    {"--mould", true, "run sweep ",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         o.Mould.push_back(v);
+         return std::nullopt;
+     }},
+    {"--materials", true, "sweep set ",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         o.Materials = v;
+         return std::nullopt;
+     }},
+    {"-o", true, "set ",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         o.Output = v;
+         return std::nullopt;
+     }},
+    {"--progress", true, "sweep ",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         if (v != "bar" && v != "lines") return std::string("--progress needs bar or lines");
+         o.Progress = v;
+         return std::nullopt;
+     }},
+    {"--record", true, "run ",
+     [](Options& o, const std::string& v) -> std::
+                                              optional<std::string> {
+                                                  o.Record = v;
+                                                  return std::nullopt;
+                                              }},
+    {"--jobs", true, "sweep ",
+     [](Options& o, const std::string& v) -> std::
+                                              optional<std::string> {
+                                                  const auto jobs = ParseInteger(v);
+                                                  if (!jobs || *jobs < 1)
+                                                      return std::string(
+                                                          "--jobs needs a number of at least 1");
+                                                  o.Jobs = *jobs;
+                                                  return std::nullopt;
+                                              }},
+    {"--emit", false, "sweep ",
+     [](Options& o, const std::string&) -> std::
+                                            optional<std::string> {
+                                                o.Emit = true;
+                                                return std::nullopt;
+                                            }},
+    {"--quiet", false, "run check convert sweep summarize mould ",
+     [](Options& o, const std::string&) -> std::optional<std::string> {
+         o.Quiet = true;
+         return std::nullopt;
+     }},
+    {"--cell", true, "mould ",
+     [](Options& o, const std::string& v) -> std::
+                                              optional<std::string> {
+                                                  o.Cell = v;
+                                                  return std::nullopt;
+                                              }},
+    {"--x", true, "mould ",
+     [](Options& o, const std::string& v) -> std::
+                                              optional<std::string> {
+                                                  o.X = v;
+                                                  return std::nullopt;
+                                              }},
+    {"--class", true, "mould ",
+     [](Options& o, const std::string& v) -> std::
+                                              optional<std::string> {
+                                                  o.Class = v;
+                                                  return std::nullopt;
+                                              }},
+    {"--decline", true, "mould ",
+     [](Options& o, const std::string& v) -> std::
+                                              optional<std::string> {
+                                                  o.Decline = v;
+                                                  return std::nullopt;
+                                              }},
 };
 
 constexpr const char* Commands = "run check convert sweep summarize mould set show ";
@@ -165,6 +179,22 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
     }
     if (o.Solver == SolverKind::Implicit && o.Edition == "ostrum")
         return std::string("the classic edition has the explicit solver only");
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseMouldOptions(const Options& o, std::vector<MouldPlaceRequest>& places) {
+    std::vector<std::string> names;
+    for (const std::string& text : o.Mould) {
+        std::string error;
+        const auto place = ParseMouldPlace(text, error);
+        if (!place) return "--mould " + error;
+        for (const std::string& name : MouldPlaceNames(*place)) {
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                return "--mould " + WithControlCharsEscaped(text) + ": the place " + name + " is named twice";
+            names.push_back(name);
+        }
+        places.push_back(*place);
+    }
     return std::nullopt;
 }
 

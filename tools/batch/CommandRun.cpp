@@ -19,6 +19,8 @@ int RunCommand(const Options& o) {
     request.WarnImplausible = true;
     if (o.Profiles) request.ProfilesFile = Absolute(*o.Profiles);
     if (o.Record) request.RecordFile = Absolute(*o.Record);
+    if (o.Series) request.SeriesFile = Absolute(*o.Series);
+    if (const auto error = ParseMouldOptions(o, request.Mould)) return UsageError(*error);
 
     Session s(RulesOf(o.Edition));
     BatchPrompts prompts(caseName + ": ");
@@ -35,6 +37,7 @@ int RunCommand(const Options& o) {
     const CaseResult result = RunCase(s, request, prompts, views);
     RestoreStopSignals();
     progress.Finish();
+    if (result.MouldCoarseInterval) prompts.Show(MsgKind::Warning, CoarseIntervalWarning, MsgButtons::Ok);
     prompts.Summarise();
     if (!result.Outcome) return ExitRefused;
     if (!o.Quiet) {

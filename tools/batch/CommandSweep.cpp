@@ -1,10 +1,23 @@
 #include "Commands.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 #include "Console.h"
 #include "Sweep.h"
 #include "core/platform/StopSignals.h"
+
+namespace {
+
+// A file name without a folder, written in each case's folder.
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+           std::none_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+} // namespace
 
 int SweepCommand(const Options& o, const std::string& program) {
     if (o.Files.size() != 2) return UsageError("sweep takes a template data file and a parameter table");
@@ -19,6 +32,15 @@ int SweepCommand(const Options& o, const std::string& program) {
     so.Solver = o.Solver;
     so.Jobs = o.Jobs.value_or(0);
     so.Emit = o.Emit;
+    if (const auto error = ParseMouldOptions(o, so.Mould)) return UsageError(*error);
+    for (const auto& [option, value, name] : {std::tuple{"--profiles", &o.Profiles, &so.ProfilesName},
+                                              std::tuple{"--series", &o.Series, &so.SeriesName}}) {
+        if (!*value) continue;
+        if (!IsPlainFileName(**value))
+            return UsageError(std::string(option) +
+                              " of a sweep names a file in each case folder, without a folder");
+        *name = **value;
+    }
     so.Program = program.find_first_of("/\\") == std::string::npos ? program : Absolute(program);
     // A bar on a terminal, lines for a log; --quiet: neither unless --progress asks.
     so.Progress = !o.Quiet || o.Progress ? stderr : nullptr;

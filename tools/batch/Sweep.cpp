@@ -34,6 +34,9 @@ constexpr const char* SummaryFile = "summary.csv";
 constexpr const char* CasesFile = "cases.txt";
 constexpr const char* LockFile = ".sweep.lock";
 constexpr int ThreadsPerCore = 4; // more cases at a time only cost memory
+// The result's columns of each layer: their names before and after the layer's number.
+const std::pair<const char*, const char*> LayerColumns[] = {
+    {"w_layer", "_kg_m3"}, {"max_w_layer", "_kg_m3"}, {"max_rh_layer", "_pct"}, {"wet_hours_layer", "_h"}};
 
 bool HasControlChars(const std::string& text) {
     return std::any_of(text.begin(), text.end(), IsControlChar);
@@ -85,6 +88,14 @@ std::string ShellWord(const std::string& word) {
     for (char c : word)
         out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
+}
+
+// The mould places of a case's command line.
+std::string MouldWords(const CaseRequest& r) {
+    std::string words;
+    for (const MouldPlaceRequest& place : r.Mould)
+        words += " --mould " + ShellWord(place.Text);
+    return words;
 }
 
 std::string Clock(double seconds) {
@@ -231,6 +242,9 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
         r.OutputFolder = dir + c.Name + "/";
         r.RecordFile = r.OutputFolder + ResultFile;
         r.Solver = o.Solver;
+        if (!o.ProfilesName.empty()) r.ProfilesFile = r.OutputFolder + o.ProfilesName;
+        if (!o.SeriesName.empty()) r.SeriesFile = r.OutputFolder + o.SeriesName;
+        r.Mould = o.Mould;
         r.OtherInputs = otherInputs;
         r.WarnImplausible = true;
         r.Warnings = c.Warnings;
@@ -247,6 +261,8 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
             lines += ShellWord(o.Program) + " run " + ShellWord(r.DataFile) + " --climate-dir " +
                      ShellWord(r.InputFolder) + " --out " + ShellWord(r.OutputFolder) + " --edition " +
                      ShellWord(o.Edition) + (o.Solver == SolverKind::Implicit ? " --solver 'implicit'" : "") +
+                     (r.ProfilesFile.empty() ? "" : " --profiles " + ShellWord(r.ProfilesFile)) +
+                     (r.SeriesFile.empty() ? "" : " --series " + ShellWord(r.SeriesFile)) + MouldWords(r) +
                      " --quiet --record " + ShellWord(r.RecordFile) + "\n";
         }
         if (const SaveResult saved = SaveFileSafely(dir + CasesFile, lines); !saved.Saved)
@@ -259,6 +275,7 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
     std::atomic<std::size_t> next{0};
     std::mutex progressLock;
     int done = 0;
+    bool coarseTold = false; // the mould index's warning, once per sweep
     const auto started = std::chrono::steady_clock::now();
     const auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -296,6 +313,9 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
             mine.Name.clear();
             if (result.Outcome == RunOutcome::OutputFilesFailed && !prompts.Texts.empty())
                 notice(runnable[i]->Name + ": " + prompts.Texts.back());
+            if (result.MouldCoarseInterval && !coarseTold)
+                notice(runnable[i]->Name + " (and maybe other cases): " + std::string(CoarseIntervalWarning));
+            coarseTold = coarseTold || result.MouldCoarseInterval;
             ++done;
             if (bar) DrawProgress(o.Progress, done, total, elapsed(), running, shown);
             if (o.Progress && o.ProgressLines)
@@ -408,11 +428,20 @@ SweepReport SummarizeSweep(const std::string& dirPath) {
         results.push_back(std::move(fields));
     }
 
-    std::vector<std::string> columns = {"outcome",          "reason", "solver",        "steps",
-                                        "simulated_time_s", "max_rh", "max_rh_time_s", "max_rh_position_m",
-                                        "max_rh_layer"};
-    for (std::size_t j = 1; j <= layers; ++j)
-        columns.push_back("w_layer" + std::to_string(j) + "_kg_m3");
+    std::vector<std::string> columns = {
+        "outcome",          "reason",     "solver",        "steps",
+        "simulated_time_s", "max_rh_pct", "max_rh_time_s", "max_rh_position_m",
+        "max_rh_layer"};
+    for (const auto& [prefix, unit] : LayerColumns)
+        for (std::size_t j = 1; j <= layers; ++j)
+            columns.push_back(prefix + std::to_string(j) + unit);
+    columns.insert(columns.end(), {"water_start_kg_m2", "water_max_kg_m2", "water_end_kg_m2"});
+    // The mould places, in the order the cases name them.
+    for (const auto& fields : results)
+        for (const auto& field : fields)
+            if (field.first.rfind("mould_", 0) == 0 &&
+                std::find(columns.begin(), columns.end(), field.first) == columns.end())
+                columns.push_back(field.first);
     columns.push_back("wall_time_s");
 
     std::vector<std::string> header(head.begin(), head.end() - 1);

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/app/MouldPlaces.h"
 #include "core/session/EditionRules.h"
 #include "core/session/ProgramState.h"
 
@@ -19,10 +21,13 @@ struct SweepOptions {
     std::string MaterialsFile; // the material list of layer<N>.Material; empty: the climate folder's
     std::string Edition = "keltra";
     SolverKind Solver = SolverKind::Explicit;
-    int Jobs = 0;                  // cases at a time; 0: one per core. Capped at the cases and four per core.
-    bool Emit = false;             // write DIR/cases.txt instead of running
-    std::string Program;           // how cases.txt calls keltra-batch
-    std::FILE* Progress = nullptr; // where progress is shown; none: quiet
+    int Jobs = 0;             // cases at a time; 0: one per core. Capped at the cases and four per core.
+    bool Emit = false;        // write DIR/cases.txt instead of running
+    std::string ProfilesName; // each case's cell profiles, a file of this name in its folder
+    std::string SeriesName;   // each case's boundary series, a file of this name in its folder
+    std::vector<MouldPlaceRequest> Mould; // the mould index at these places of each case
+    std::string Program;                  // how cases.txt calls keltra-batch
+    std::FILE* Progress = nullptr;        // where progress is shown; none: quiet
     // One line per finished case and a line of the running cases every ProgressInterval seconds
     // (for logs), in place of the bar redrawn on a terminal.
     bool ProgressLines = false;

@@ -3,9 +3,12 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "core/app/FileCommands.h"
+#include "core/engine/Mesh.h"
+#include "core/engine/Moisture.h"
 #include "core/model/Defaults.h"
 #include "core/model/Plausibility.h"
 #include "core/platform/Files.h"
@@ -42,6 +45,7 @@ CaseFileSet FilesOf(const CaseRequest& r) {
     CaseFileSet files;
     if (!r.ProfilesFile.empty()) files.ExtraOutputs.push_back({"the profile file", r.ProfilesFile});
     if (!r.RecordFile.empty()) files.ExtraOutputs.push_back({"the result row file", r.RecordFile});
+    if (!r.SeriesFile.empty()) files.ExtraOutputs.push_back({"the series file", r.SeriesFile});
     files.ExtraInputs = r.OtherInputs;
     return files;
 }
@@ -51,23 +55,56 @@ std::vector<std::optional<double>> LayerMoisture(const Session& s) {
     std::vector<std::optional<double>> w;
     const TSolverState& st = s.Solver;
     for (int j = 1; j <= s.Input.NumLayers && j <= MaxLayers; ++j) {
-        double width = 0, mass = 0;
-        for (int i = st.LastCell[std::size_t(j - 1)] + 1; i <= st.LastCell[std::size_t(j)]; ++i) {
-            width += st.CellWidth[std::size_t(i)];
-            mass += st.CellWidth[std::size_t(i)] * st.MoistureContent[std::size_t(i)];
-        }
-        w.push_back(width > 0 ? std::optional<double>(mass / width) : std::nullopt);
+        const LayerWater layer = LayerWaterOf(st, j);
+        w.push_back(layer.Width > 0 ? std::optional<double>(layer.Water / layer.Width) : std::nullopt);
     }
     return w;
 }
 
-RunOutcome RunOpenedFiles(Session& s, OutputFiles& files, UserPrompts& prompts, const CaseViews& views) {
+// What a case gathers from its print-outs during the run.
+struct PrintOutWatch {
+    bool Watched = false; // the loop ran with the case's own hooks
+    PrintOutStatistics Statistics;
+    MouldWatch Mould;
+};
+
+// The one place the case looks at the run: its fresh start and each print-out.
+void WatchPrintOuts(RunHooks& hooks, const Session& s, PrintOutWatch& watch) {
+    watch.Watched = true;
+    hooks.FreshStart = [&s, &watch, before = hooks.FreshStart] {
+        if (before) before();
+        watch.Statistics.Start(s.Solver, s.Input.NumLayers);
+    };
+    hooks.PrintedOut = [&s, &watch, before = hooks.PrintedOut] {
+        if (before) before();
+        watch.Statistics.Observe(s.Solver, s.State.SimulationTime);
+        watch.Mould.Observe(s.Solver, s.State.SimulationTime);
+    };
+}
+
+// The mould places of the request in the mesh the run will build; nothing, with a message,
+// when the wall lacks one.
+std::optional<std::vector<MouldPlace>> FindPlaces(const Session& s, const CaseRequest& r,
+                                                  UserPrompts& prompts) {
+    if (r.Mould.empty()) return std::vector<MouldPlace>{};
+    const auto mesh = std::make_unique<TSolverState>();
+    ProgramState clocks = s.State;
+    InitialiseSolver(s.Input, s.Climate, s.Rules, *mesh, clocks);
+    std::string error;
+    auto places = FindMouldPlaces(r.Mould, *mesh, s.Input.NumLayers, error);
+    if (!places) prompts.Show(MsgKind::Warning, "The " + error + ".", MsgButtons::Ok);
+    return places;
+}
+
+RunOutcome RunOpenedFiles(Session& s, OutputFiles& files, UserPrompts& prompts, const CaseViews& views,
+                          PrintOutWatch& watch) {
     if (views.BeforeRun) views.BeforeRun();
     RunOutcome outcome;
     if (views.Host) {
         outcome = views.Host(files);
     } else {
         RunHooks hooks = views.Hooks;
+        WatchPrintOuts(hooks, s, watch);
         bool told = false;
         if (views.ClimateRanOutOnce)
             hooks.ClimateDataRanOut = [&](std::int32_t, double simulationTime) {
@@ -167,13 +204,16 @@ CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const C
     CaseResult result;
     result.Solver = r.Solver;
     std::vector<std::string> warnings;
-    if (Prepare(s, r, prompts, views, warnings)) {
+    std::optional<std::vector<MouldPlace>> places;
+    if (Prepare(s, r, prompts, views, warnings) && (places = FindPlaces(s, r, prompts))) {
         std::error_code ec;
         if (!r.OutputFolder.empty()) std::filesystem::create_directories(NativePath(r.OutputFolder), ec);
         OutputFiles files;
-        files.Assign(r.OutputFolder, s.Input.OutputName, r.ProfilesFile);
+        files.Assign(r.OutputFolder, s.Input.OutputName, r.ProfilesFile, r.SeriesFile);
         const std::string before = prompts.Last;
-        result.Outcome = RunOpenedFiles(s, files, prompts, views);
+        PrintOutWatch watch;
+        watch.Mould.Start(*places);
+        result.Outcome = RunOpenedFiles(s, files, prompts, views, watch);
         const std::string shown = prompts.Last != before ? prompts.Last : "";
         switch (*result.Outcome) {
         case RunOutcome::Completed:
@@ -196,6 +236,12 @@ CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const C
         result.MaxRHPosition = s.MaxRH.MaxRHPosition;
         result.MaxRHLayer = s.MaxRH.MaxRHLayer;
         result.LayerMoisture = LayerMoisture(s);
+        if (watch.Watched) {
+            watch.Statistics.Finish(s.Solver);
+            result.Statistics = watch.Statistics;
+            result.Mould = watch.Mould.Results();
+            result.MouldCoarseInterval = watch.Mould.CoarseInterval();
+        }
     } else {
         result.Reason = prompts.Last;
     }
@@ -226,14 +272,14 @@ bool Succeeded(const CaseResult& r) {
 }
 
 std::string CaseResultTable(const CaseResult& r) {
-    std::vector<std::string> names = {"outcome",          "reason", "solver",        "steps",
-                                      "simulated_time_s", "max_rh", "max_rh_time_s", "max_rh_position_m",
+    std::vector<std::string> names = {"outcome",          "reason",     "solver",        "steps",
+                                      "simulated_time_s", "max_rh_pct", "max_rh_time_s", "max_rh_position_m",
                                       "max_rh_layer"};
     std::vector<std::string> values = {r.Outcome ? DescribeOutcome(*r.Outcome).Word : "refused", r.Reason,
                                        r.Solver == SolverKind::Implicit ? "implicit" : "explicit"};
     if (r.Outcome) {
         values.insert(values.end(),
-                      {std::to_string(r.Steps), Shortest(r.SimulatedTime), Shortest(r.MaxRH),
+                      {std::to_string(r.Steps), Shortest(r.SimulatedTime), Shortest(float(100 * r.MaxRH)),
                        Shortest(r.MaxRHTime), Shortest(r.MaxRHPosition), std::to_string(r.MaxRHLayer)});
     } else {
         values.resize(names.size());
@@ -241,6 +287,27 @@ std::string CaseResultTable(const CaseResult& r) {
     for (std::size_t j = 0; j < r.LayerMoisture.size(); ++j) {
         names.push_back("w_layer" + std::to_string(j + 1) + "_kg_m3");
         values.push_back(r.LayerMoisture[j] ? Shortest(*r.LayerMoisture[j]) : "");
+    }
+    if (r.Statistics) {
+        const auto& layers = r.Statistics->Layers();
+        const auto perLayer = [&](const char* prefix, const char* unit, auto value) {
+            for (std::size_t j = 0; j < layers.size(); ++j) {
+                names.push_back(prefix + std::to_string(j + 1) + unit);
+                values.push_back(layers[j] ? Shortest(value(*layers[j])) : "");
+            }
+        };
+        perLayer("max_w_layer", "_kg_m3", [](const LayerStatistics& l) { return l.MaxMoisture; });
+        perLayer("max_rh_layer", "_pct", [](const LayerStatistics& l) { return l.MaxRH; });
+        perLayer("wet_hours_layer", "_h", [](const LayerStatistics& l) { return l.WetHours; });
+        names.insert(names.end(), {"water_start_kg_m2", "water_max_kg_m2", "water_end_kg_m2"});
+        values.insert(values.end(),
+                      {Shortest(r.Statistics->WaterAtStart()), Shortest(r.Statistics->MaxWater()),
+                       Shortest(r.Statistics->WaterAtEnd())});
+    }
+    for (const MouldWatch::Result& m : r.Mould) {
+        names.insert(names.end(), {"mould_" + m.Name + "_max_index", "mould_" + m.Name + "_max_time_s",
+                                   "mould_" + m.Name + "_cell"});
+        values.insert(values.end(), {Shortest(m.MaxM), Shortest(m.MaxTime), std::to_string(m.Cell)});
     }
     names.push_back("wall_time_s");
     values.push_back(FormatFixed(r.WallTime, 0, 3));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/app/MouldPlaces.h"
+#include "core/app/PrintOutStatistics.h"
 #include "core/app/RunCommand.h"
 #include "core/engine/RunLoop.h"
 
@@ -20,11 +22,13 @@ struct CaseRequest {
     SolverKind Solver = SolverKind::Explicit; // for a fresh start; a continued run keeps its own
     std::string ProfilesFile;                 // also the cell profiles at every print-out, when not empty
     std::string RecordFile;                   // also the result row (a sweep's result.csv), when not empty
+    std::string SeriesFile;                   // also the boundary values at full precision, when not empty
     std::vector<CaseFile> OtherInputs;        // a sweep's template and table: never written over
     // Values a study rarely means are warned of before the checks, with `Warnings` found
     // before (a sweep's table); the result's reason keeps them all. The program does not warn.
     bool WarnImplausible = false;
     std::vector<std::string> Warnings;
+    std::vector<MouldPlaceRequest> Mould; // the mould index at these places, during the run
 };
 
 // What the windows do around a run; each may be left unset.
@@ -51,7 +55,11 @@ struct CaseResult {
     float MaxRH = 0, MaxRHTime = 0, MaxRHPosition = 0;
     int MaxRHLayer = 0;
     std::vector<std::optional<double>> LayerMoisture; // [kg/m3] at the end, per layer in use
-    double WallTime = 0;                              // [s]
+    // Gathered from the print-outs while the loop ran without a host (keltra-batch).
+    std::optional<PrintOutStatistics> Statistics;
+    std::vector<MouldWatch::Result> Mould;
+    bool MouldCoarseInterval = false; // print-outs more than an hour apart: the caller warns
+    double WallTime = 0;              // [s]
 };
 
 // How each outcome is told: the word of a summary, the text after a batch run, its exit status.

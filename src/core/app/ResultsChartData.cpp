@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/engine/Mesh.h"
 #include "core/engine/OutputFileReader.h"
 #include "core/engine/ProfileCsv.h"
 #include "core/model/InputData.h"
@@ -136,11 +137,7 @@ MouldChartSeries BuildMouldSeries(const ResultSet& results, const std::string& p
         // The cell's TE2 temperatures with the RH of its layer's mean moisture content.
         out.FromLayerRH = true;
         out.Series.Name += " (layer RH)";
-        int layer = 0, last = 0;
-        for (int j = 1; j <= in.NumLayers && j <= MaxLayers && layer == 0; ++j) {
-            last += in.Layer[j].Cells;
-            if (cell <= last) layer = j;
-        }
+        const int layer = LayerOfCell(in, cell);
         const std::string cellName = "Cell " + std::to_string(cell) + " ";
         const std::string layerName = "Layer " + std::to_string(layer);
         const ResultSeries* temperature = nullptr;

@@ -25,7 +25,7 @@ struct CaseFile {
 // What a run writes besides the six result files, and what it reads besides the data file, the
 // climate file and the material list: all are compared before anything is opened.
 struct CaseFileSet {
-    std::vector<CaseFile> ExtraOutputs; // the cell profiles, the result row
+    std::vector<CaseFile> ExtraOutputs; // the cell profiles, the result row, the series
     std::vector<CaseFile> ExtraInputs;  // a sweep's template and parameter table
 };
 

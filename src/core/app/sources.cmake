@@ -14,4 +14,6 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/MaterialLook.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/RHStopNotice.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ResultsChartData.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/PrintOutStatistics.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/MouldPlaces.cpp
 )

@@ -1,5 +1,7 @@
 #include "core/engine/Mesh.h"
 
+#include <algorithm>
+
 #include "core/climate/ClimateData.h"
 #include "core/engine/ClimateLookup.h"
 #include "core/engine/Moisture.h"
@@ -9,20 +11,32 @@ namespace {
 constexpr double NoPreviousPressure = -10000; // [Pa] forces the first coefficient update
 } // namespace
 
+LayerCellTable LayerLastCells(const TInputData& in) {
+    LayerCellTable last{};
+    int k = 0;
+    for (int j = 1; j <= in.NumLayers && j <= MaxLayers; ++j) {
+        k += std::clamp(in.Layer[j].Cells, 0, MaxCells - k);
+        last[j] = k;
+    }
+    return last;
+}
+
+int LayerOfCell(const TInputData& in, int cell) {
+    const LayerCellTable last = LayerLastCells(in);
+    for (int j = 1; j <= in.NumLayers && j <= MaxLayers; ++j)
+        if (cell > last[j - 1] && cell <= last[j]) return j;
+    return 0;
+}
+
 void InitialiseSolver(const TInputData& in, const TClimateData& climate, const EditionRules& rules,
                       TSolverState& st, ProgramState& state) {
 
-    int k = 0;
-    st.LastCell.fill(0);
-    for (int j = 1; j <= in.NumLayers && j <= MaxLayers; ++j) {
+    st.LastCell = LayerLastCells(in);
+    const int layers = std::clamp(in.NumLayers, 0, MaxLayers);
+    for (int j = 1; j <= layers; ++j) {
         const TLayer& layer = in.Layer[j];
-        const int n = layer.Cells;
-        st.LastCell[j] = k;
-        if (n < 1) continue;
-        const double width = layer.Length / n;
-        for (int c = 0; c < n && k < MaxCells; ++c) {
-            ++k;
-            st.LastCell[j] = k;
+        const double width = layer.Length / layer.Cells; // used only when the layer has cells
+        for (int k = st.LastCell[j - 1] + 1; k <= st.LastCell[j]; ++k) {
             st.CellLayer[k] = j;
             st.CellWidth[k] = width;
             st.CellHeatCapacity[k] = layer.Capacity * width;
@@ -35,7 +49,7 @@ void InitialiseSolver(const TInputData& in, const TClimateData& climate, const E
             st.Temperature[k] = layer.Tstart;
         }
     }
-    const int n = k;
+    const int n = st.LastCell[layers];
     st.CellCount = n;
 
     // Accumulated from the outdoor side, so later centres carry the rounding of earlier

@@ -14,6 +14,15 @@ constexpr double LatentHeatOfVaporisation = 2.5e6; // [J/kg]
 constexpr double AirHeatCapacityPerVolume = 1290;  // [J/(m3 K)]
 constexpr double SaturationOutOfRange = -9999.99;  // marker, not a vapour content
 
+// The cells of layer j (1..NumLayers) as the mesh holds them: their total width [m] and the
+// water they hold per wall area [kg/m2], summed from the outdoor side. `single` stores each
+// partial water sum in 32 bits, as the classic edition's integrals are held.
+struct LayerWater {
+    double Width = 0; // [m]
+    double Water = 0; // [kg/m2]
+};
+LayerWater LayerWaterOf(const TSolverState& st, int j, bool single = false);
+
 // Relative humidity [-] of layer j (1..NumLayers), from the sorption curve of its last cell (for
 // a layer without cells, the last cell before it).
 double LayerRelativeHumidity(const TSolverState& st, int j, double w);

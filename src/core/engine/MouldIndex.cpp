@@ -92,24 +92,35 @@ void MouldIndex::Decline(double hours) {
     m_M = std::max(0.0, m_M - m_decline * loss);
 }
 
+void MouldIndexTracker::Add(double time, double T, double RH) {
+    if (m_started) {
+        const double seconds = time - m_time;
+        if (seconds > SecondsPerHour + IntervalTolerance) m_coarse = true;
+        m_index.Step(seconds / SecondsPerHour, m_T, m_RH);
+    }
+    if (!m_started || m_index.M() > m_maxM) {
+        m_maxM = m_index.M();
+        m_maxTime = time;
+    }
+    m_started = true;
+    m_time = time;
+    m_T = T;
+    m_RH = RH;
+}
+
 MouldSeries MouldIndexSeries(const std::vector<double>& time, const std::vector<double>& T,
                              const std::vector<double>& RH, MouldSensitivity sensitivity,
                              double declineCoefficient) {
     MouldSeries out;
     const std::size_t n = std::min({time.size(), T.size(), RH.size()});
     out.M.reserve(n);
-    MouldIndex index(sensitivity, declineCoefficient);
+    MouldIndexTracker tracker(sensitivity, declineCoefficient);
     for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0) {
-            const double seconds = time[i] - time[i - 1];
-            if (seconds > SecondsPerHour + IntervalTolerance) out.CoarseInterval = true;
-            index.Step(seconds / SecondsPerHour, T[i - 1], RH[i - 1]);
-        }
-        out.M.push_back(index.M());
-        if (i == 0 || index.M() > out.MaxM) {
-            out.MaxM = index.M();
-            out.MaxTime = time[i];
-        }
+        tracker.Add(time[i], T[i], RH[i]);
+        out.M.push_back(tracker.M());
     }
+    out.MaxM = tracker.MaxM();
+    out.MaxTime = tracker.MaxTime();
+    out.CoarseInterval = tracker.CoarseInterval();
     return out;
 }

@@ -67,6 +67,26 @@ private:
     double m_dryHours = 0; // time since the conditions last favoured growth [h]
 };
 
+// The index along conditions given one at a time, each holding until the next time: M = 0 at
+// the first, the largest M and when it was first reached.
+class MouldIndexTracker {
+public:
+    MouldIndexTracker(MouldSensitivity sensitivity, double declineCoefficient)
+        : m_index(sensitivity, declineCoefficient) {}
+    // The conditions at `time` [s]: T [C], RH [%].
+    void Add(double time, double T, double RH);
+    double M() const { return m_index.M(); }
+    double MaxM() const { return m_maxM; }
+    double MaxTime() const { return m_maxTime; }     // [s]
+    bool CoarseInterval() const { return m_coarse; } // some interval is longer than an hour
+
+private:
+    MouldIndex m_index;
+    bool m_started = false, m_coarse = false;
+    double m_time = 0, m_T = 0, m_RH = 0; // the conditions last added
+    double m_maxM = 0, m_maxTime = 0;
+};
+
 // The index along a series of conditions, each holding until the next time.
 struct MouldSeries {
     std::vector<double> M; // at each time, from M = 0 at the first

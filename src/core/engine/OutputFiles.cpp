@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/engine/BoundarySeries.h"
 #include "core/engine/Conductances.h"
 #include "core/engine/Mesh.h"
 #include "core/engine/Moisture.h"
@@ -19,25 +20,30 @@ const char* OutputExtension(OutputKind kind) {
 }
 
 void OutputFiles::Assign(const std::string& folder, const std::string& outputName,
-                         const std::string& profiles) {
+                         const std::string& profiles, const std::string& series) {
     Close();
     for (int i = 0; i < OutputFileCount; ++i)
         m_paths[i] = folder + outputName + OutputExtension(static_cast<OutputKind>(i));
     m_paths[Profiles] = profiles;
+    m_paths[Series] = series;
 }
 
 std::vector<std::string> OutputFiles::Paths() const {
-    return {m_paths.begin(), m_paths.begin() + Count()};
+    std::vector<std::string> paths;
+    for (int i = 0; i < Slots; ++i)
+        if (Used(i)) paths.push_back(m_paths[i]);
+    return paths;
 }
 
 std::optional<OutputFiles::OpenFailure> OutputFiles::OpenAll(bool fresh) {
     Close();
     m_failed = -1;
-    const int count = Count();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < Slots; ++i) {
+        if (!Used(i)) continue;
         std::string reason;
         if (m_streams[i].Open(m_paths[i], reason)) continue;
         for (int j = 0; j < i; ++j) {
+            if (!Used(j)) continue;
             m_streams[j].Close();
             // Only what this call created goes again; files of earlier runs stay as they were.
             std::error_code ec;
@@ -45,15 +51,19 @@ std::optional<OutputFiles::OpenFailure> OutputFiles::OpenAll(bool fresh) {
         }
         return OpenFailure{m_paths[i], reason};
     }
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < Slots; ++i) {
+        if (!Used(i)) continue;
         if (fresh) m_streams[i].Truncate();
         if (m_streams[i].FailureReason().empty()) continue;
         m_failed = i;
         return std::nullopt; // reported as a write failure at the first check
     }
-    // The profile file starts with its header, also when a continued run finds it empty.
-    if (count > Profiles && (fresh || m_streams[Profiles].SizeAtOpen() == 0))
-        Write(Profiles, std::string(ProfileCsvHeader) + "\r\n");
+    // The profile file and the series start with their header, also when a continued run finds
+    // them empty.
+    for (const auto& [index, header] :
+         {std::pair{Profiles, ProfileCsvHeader}, std::pair{Series, BoundarySeriesHeader}})
+        if (Used(index) && (fresh || m_streams[index].SizeAtOpen() == 0))
+            Write(index, std::string(header) + "\r\n");
     return std::nullopt;
 }
 
@@ -67,7 +77,7 @@ std::optional<OutputFiles::OpenFailure> OutputFiles::OpenForAppend() {
 
 void OutputFiles::Close() {
     for (int i : {Index(OutputKind::TEM), Index(OutputKind::TE2), Index(OutputKind::RH),
-                  Index(OutputKind::MOI), Index(OutputKind::GIA), Index(OutputKind::BND), Profiles}) {
+                  Index(OutputKind::MOI), Index(OutputKind::GIA), Index(OutputKind::BND), Profiles, Series}) {
         if (m_streams[i].IsOpen() && !m_streams[i].Close() && m_failed < 0) m_failed = i;
     }
 }
@@ -91,6 +101,12 @@ void OutputFiles::WriteProfiles(const EditionRules& rules, const TSolverState& s
     if (!m_streams[Profiles].IsOpen()) return;
     for (const std::string& row : ProfileCsvRows(rules, st, simulationTime))
         if (!Write(Profiles, row) || !Write(Profiles, "\r\n")) return;
+}
+
+void OutputFiles::WriteSeries(const TInputData& in, const EditionRules& rules, const TSolverState& st,
+                              double simulationTime, std::int32_t P) {
+    if (!m_streams[Series].IsOpen()) return;
+    if (Write(Series, BoundarySeriesRow(in, rules, st, simulationTime, P))) Write(Series, "\r\n");
 }
 
 namespace {
@@ -126,14 +142,8 @@ void AccumulateIntegrals(const EditionRules& rules, const TInputData& in, TSolve
 
     // The layers' cells as the mesh holds them; Length as the data set holds it now.
     const int layers = std::min(in.NumLayers, MaxLayers);
-    for (int j = 1; j <= layers; ++j) {
-        double sum = 0;
-        for (int k = st.LastCell[j - 1] + 1; k <= st.LastCell[j]; ++k) {
-            sum += st.MoistureContent[k] * st.CellWidth[k];
-            if (single) sum = Single(sum);
-        }
-        st.LayerMoistureIntegral[j] += dt * sum / in.Layer[j].Length;
-    }
+    for (int j = 1; j <= layers; ++j)
+        st.LayerMoistureIntegral[j] += dt * LayerWaterOf(st, j, single).Water / in.Layer[j].Length;
 
     st.OutdoorTemperatureIntegral += dt * st.OutdoorTemperature;
     st.IndoorTemperatureIntegral += dt * st.IndoorTemperature;
@@ -235,5 +245,6 @@ bool WritePrintOut(const TInputData& in, const EditionRules& rules, TSolverState
     for (int i = 0; i < OutputFileCount; ++i)
         files.WriteLine(static_cast<OutputKind>(i), lines[i]);
     files.WriteProfiles(rules, st, simulationTime);
+    files.WriteSeries(in, rules, st, simulationTime, st.PrintCount);
     return true;
 }

@@ -21,8 +21,8 @@ constexpr int OutputFileCount = 6;
 const char* OutputExtension(OutputKind kind);
 
 // The files a run writes as one set: the six result files and, when asked for, the cell
-// profiles. They are named, opened, written and closed together; the first write that fails is
-// remembered with its reason, and after it nothing more is written to any of them.
+// profiles and the boundary series. They are named, opened, written and closed together; the first write that
+// fails is remembered with its reason, and after it nothing more is written to any of them.
 class OutputFiles {
 public:
     OutputFiles() = default;
@@ -32,8 +32,9 @@ public:
 
     // Names the six files `folder` + `outputName` + extension. An empty folder is the working
     // directory; otherwise it ends in "/". A non-empty `profiles` also writes the cell profiles
-    // there at every print-out.
-    void Assign(const std::string& folder, const std::string& outputName, const std::string& profiles = {});
+    // there at every print-out, a non-empty `series` the boundary values at full precision.
+    void Assign(const std::string& folder, const std::string& outputName, const std::string& profiles = {},
+                const std::string& series = {});
     const std::string& Path(OutputKind kind) const { return m_paths[Index(kind)]; }
     // Every file of the set, the six result files first.
     std::vector<std::string> Paths() const;
@@ -49,7 +50,7 @@ public:
     // Continued run: every file opened for appending (created when missing); on failure
     // nothing stays open and the file that failed is returned.
     std::optional<OpenFailure> OpenForAppend();
-    // In the order TEM, TE2, RH, MOI, GIA, BND, then the profiles. A file whose buffered lines
+    // In the order TEM, TE2, RH, MOI, GIA, BND, then the profiles and the series. A file whose buffered lines
     // cannot be written out as it closes counts as a write failure.
     void Close();
     bool IsOpen() const { return m_streams[0].IsOpen(); }
@@ -58,19 +59,25 @@ public:
     void WriteLine(OutputKind kind, std::string_view text);
     // One row per cell into the profile file, when there is one.
     void WriteProfiles(const EditionRules& rules, const TSolverState& st, double simulationTime);
+    // One row into the boundary series, when there is one.
+    void WriteSeries(const TInputData& in, const EditionRules& rules, const TSolverState& st,
+                     double simulationTime, std::int32_t P);
     // The first file that could not be written or closed since the files were opened, with the
     // reason; nothing while every write has succeeded.
     std::optional<OpenFailure> WriteFailure() const;
     bool WriteFailed() const { return m_failed >= 0; }
 
 private:
-    static constexpr int Profiles = OutputFileCount; // the index of the profile file
+    static constexpr int Profiles = OutputFileCount;   // the index of the profile file
+    static constexpr int Series = OutputFileCount + 1; // the index of the boundary series
+    static constexpr int Slots = OutputFileCount + 2;
     static int Index(OutputKind kind) { return static_cast<int>(kind); }
-    int Count() const { return m_paths[Profiles].empty() ? OutputFileCount : OutputFileCount + 1; }
+    // The six result files always, the others when named.
+    bool Used(int index) const { return index < OutputFileCount || !m_paths[index].empty(); }
     std::optional<OpenFailure> OpenAll(bool fresh);
     bool Write(int index, std::string_view text);
-    std::array<OutputStream, OutputFileCount + 1> m_streams;
-    std::array<std::string, OutputFileCount + 1> m_paths;
+    std::array<OutputStream, Slots> m_streams;
+    std::array<std::string, Slots> m_paths;
     int m_failed = -1; // index of the first file that could not be written
 };
 

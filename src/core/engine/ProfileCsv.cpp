@@ -1,7 +1,10 @@
 #include "core/engine/ProfileCsv.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <string_view>
+#include <system_error>
 
 #include "core/engine/Moisture.h"
 #include "core/model/InputData.h"
@@ -43,10 +46,55 @@ std::string ColumnName(std::string_view heading) {
 
 } // namespace
 
+namespace {
+
+std::string TimeText(double simulationTime) {
+    return FormatGeneral(simulationTime, 12);
+}
+std::string XText(double x) {
+    return FormatGeneral(x, 7);
+}
+constexpr int TemperatureDecimals = 4, RHDecimals = 4;
+std::string TemperatureText(double T) {
+    return FormatFixed(T, 0, TemperatureDecimals);
+}
+std::string RHText(double phi) {
+    return FormatFixed(100 * phi, 0, RHDecimals);
+}
+// `value` as FormatFixed writes it with `decimals` and ParseReal reads it back, without a string
+// on the heap: the mould index reads these at every print-out.
+double AsWritten(double value, int decimals) {
+    std::array<char, 400> buf{}; // 309 integer digits at most, a sign, a point and the decimals
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
+    if (res.ec != std::errc()) return value;
+    return ParseReal(std::string_view(buf.data(), std::size_t(res.ptr - buf.data()))).value_or(value);
+}
+
+} // namespace
+
+double ProfileTime(double simulationTime) {
+    // A whole number of seconds below 12 digits is written as it is.
+    if (simulationTime == std::trunc(simulationTime) && std::fabs(simulationTime) < 1e11)
+        return simulationTime;
+    return ParseReal(TimeText(simulationTime)).value_or(simulationTime);
+}
+
+ProfileConditions ProfileCellConditions(const TSolverState& st, int k) {
+    const double T = st.Temperature[std::size_t(k)];
+    const double phi = RelativeHumidity(st, k, st.MoistureContent[std::size_t(k)]);
+    return {AsWritten(T, TemperatureDecimals), AsWritten(100 * phi, RHDecimals)};
+}
+
+double ProfileCellX(const TSolverState& st, int k) {
+    const double x = st.NodePosition[std::size_t(k)];
+    return ParseReal(XText(x)).value_or(x);
+}
+
 std::vector<std::string> ProfileCsvRows(const EditionRules& rules, const TSolverState& st,
                                         double simulationTime) {
     std::vector<std::string> rows;
-    const std::string time = FormatGeneral(simulationTime, 12);
+    const std::string time = TimeText(simulationTime);
     for (int k = 1; k <= st.CellCount && k <= MaxCells; ++k) {
         const double T = st.Temperature[k];
         const double w = st.MoistureContent[k];
@@ -55,9 +103,8 @@ std::vector<std::string> ProfileCsvRows(const EditionRules& rules, const TSolver
         const double saturation = SaturationVapourContent(rules.Saturation, T);
         const double v = saturation > 0 ? phi * saturation : 0;
         rows.push_back(time + "," + std::to_string(k) + "," + std::to_string(st.CellLayer[k]) + "," +
-                       FormatGeneral(st.NodePosition[k], 7) + "," + FormatFixed(T, 0, 4) + "," +
-                       FormatFixed(100 * phi, 0, 4) + "," + FormatFixed(w, 0, 6) + "," +
-                       FormatFixed(1000 * v, 0, 4));
+                       XText(st.NodePosition[k]) + "," + TemperatureText(T) + "," + RHText(phi) + "," +
+                       FormatFixed(w, 0, 6) + "," + FormatFixed(1000 * v, 0, 4));
     }
     return rows;
 }

@@ -18,6 +18,17 @@ constexpr const char* ProfileCsvHeader = "time [s],cell,layer,x [m],T [C],RH [%]
 std::vector<std::string> ProfileCsvRows(const EditionRules& rules, const TSolverState& st,
                                         double simulationTime);
 
+// The time [s] of a print-out, and the temperature [C] and RH [%] of cell k, as the profile rows
+// hold them (rounded as written), so that what is computed from them during a run equals what
+// is computed from the file afterwards.
+double ProfileTime(double simulationTime);
+struct ProfileConditions {
+    double T, RH;
+};
+ProfileConditions ProfileCellConditions(const TSolverState& st, int k);
+// [m] the centre of cell k as its profile rows hold it.
+double ProfileCellX(const TSolverState& st, int k);
+
 // Which cell to read: by number, or the cell whose centre is nearest to a position.
 struct CellChoice {
     int Cell = 0;

@@ -10,6 +10,7 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/RunLoop.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/OutputFileReader.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/ProfileCsv.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/BoundarySeries.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/MouldIndex.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/StepGuard.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/ImplicitStep.cpp

@@ -141,6 +141,10 @@ TEST(CaseRun, AnOutputThatIsAnInputOrAnotherOutputRefusesTheCase) {
          "The result row file {dir}CASE.DAT is the data file {dir}CASE.DAT: a run would overwrite it."},
         {"record over the climate file", &CaseRequest::RecordFile, "DAYS.CLI",
          "The result row file {dir}DAYS.CLI is the climate file"},
+        {"series over the data file", &CaseRequest::SeriesFile, "CASE.DAT",
+         "The series file {dir}CASE.DAT is the data file {dir}CASE.DAT: a run would overwrite it."},
+        {"series over a result file", &CaseRequest::SeriesFile, "DAYS.BND",
+         "The series file {dir}DAYS.BND is also the output file {dir}DAYS.BND: a run would write both"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -195,8 +199,13 @@ TEST(CaseRun, TargetsThatAreNoFilesOrWriteProtectedAreRefusedAtOnce) {
          "it is write-protected"},
     };
     for (const auto& row : rows) {
-        for (const bool profiles : {false, true}) {
-            SCOPED_TRACE(std::string(row.name) + (profiles ? " as the profile file" : " as DAYS.RH"));
+        for (std::string CaseRequest::*extra : {static_cast<std::string CaseRequest::*>(nullptr),
+                                                &CaseRequest::ProfilesFile, &CaseRequest::SeriesFile}) {
+            const bool profiles = extra != nullptr;
+            SCOPED_TRACE(std::string(row.name) + (!profiles ? " as DAYS.RH"
+                                                  : extra == &CaseRequest::ProfilesFile
+                                                      ? " as the profile file"
+                                                      : " as the series file"));
             FolderCase c("default-days", KeltraRules());
             c.dir.Write("DAYS.MOI", "earlier results");
 #ifdef _WIN32
@@ -207,7 +216,7 @@ TEST(CaseRun, TargetsThatAreNoFilesOrWriteProtectedAreRefusedAtOnce) {
             const std::string target = c.dir.File(profiles ? "p.csv" : "DAYS.RH");
 #endif
             row.make(target);
-            if (profiles) c.request.ProfilesFile = target;
+            if (profiles) c.request.*extra = target;
             const CaseResult r = c.Run();
             EXPECT_EQ(r.Outcome, RunOutcome::OutputFilesFailed);
             ASSERT_EQ(c.prompts.Messages.size(), 1u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/engine/Mesh.h"
 #include "core/engine/Moisture.h"
 #include "support/Fixtures.h"
@@ -138,6 +140,40 @@ TEST(InitialiseSolver, NeverBuildsMoreCellsThanTheArraysHold) {
     InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
     EXPECT_EQ(s.Solver.CellCount, MaxCells);
     EXPECT_DOUBLE_EQ(s.Solver.CellWidth[1], 0.1 / 90);
+}
+
+TEST(LayerLastCells, TheMeshAndTheTableAgreeOnEveryCellsLayer) {
+    // Layers without cells, and layers past the cell cap, hold no cell; the chart's cell-to-layer
+    // lookup and the mesh give every cell the same layer.
+    const struct {
+        const char* name;
+        std::vector<int> cells;
+        std::vector<int> last; // LastCell[1..]
+    } rows[] = {
+        {"one layer", {5}, {5}},
+        {"an empty layer between", {2, 0, 3}, {2, 2, 5}},
+        {"the cap ends the third layer", {60, 30, 30, 5}, {60, 90, 100, 100}},
+        {"negative cells count as none", {-4, 2}, {0, 2}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        Session s(KeltraRules());
+        LoadDefaultCase(s);
+        s.Input.NumLayers = int(r.cells.size());
+        for (std::size_t j = 0; j < r.cells.size(); ++j) {
+            s.Input.Layer[j + 1] = s.Input.Layer[1];
+            s.Input.Layer[j + 1].Cells = r.cells[j];
+        }
+        const LayerCellTable table = LayerLastCells(s.Input);
+        for (std::size_t j = 0; j < r.last.size(); ++j)
+            EXPECT_EQ(table[j + 1], r.last[j]) << "layer " << j + 1;
+        InitialiseSolver(s.Input, s.Climate, s.Rules, s.Solver, s.State);
+        EXPECT_EQ(s.Solver.LastCell, table);
+        for (int k = 1; k <= s.Solver.CellCount; ++k)
+            EXPECT_EQ(LayerOfCell(s.Input, k), s.Solver.CellLayer[k]) << "cell " << k;
+        EXPECT_EQ(LayerOfCell(s.Input, s.Solver.CellCount + 1), 0);
+        EXPECT_EQ(LayerOfCell(s.Input, 0), 0);
+    }
 }
 
 } // namespace

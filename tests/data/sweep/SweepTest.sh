@@ -11,20 +11,28 @@ outputs=(DAT MOI TEM TE2 RH GIA BND)
 
 # In one process: the bad row fails alone, the exit status says some cases failed.
 status=0
-"$batch" sweep "$data/TEMPLATE.DAT" "$data/params.csv" --out inproc --climate-dir "$climate" --jobs 2 --quiet || status=$?
+"$batch" sweep "$data/TEMPLATE.DAT" "$data/params.csv" --out inproc --climate-dir "$climate" --jobs 2 --quiet \
+    --profiles profiles.csv || status=$?
 [ "$status" -eq 6 ] || fail "sweep ended with $status, expected 6"
 [ ! -e inproc/bad ] || fail "the bad row left a folder"
 
-# Each case equals a single run of its data file, byte for byte.
+# Each case equals a single run of its data file, byte for byte, its cell profiles included.
 for c in "${cases[@]}"; do
-    "$batch" run "inproc/$c/$c.DAT" --climate-dir "$climate" --out "single/$c" 2> "single-$c.txt"
+    "$batch" run "inproc/$c/$c.DAT" --climate-dir "$climate" --out "single/$c" --profiles "single/$c/profiles.csv" \
+        2> "single-$c.txt"
     for e in "${outputs[@]:1}"; do
         cmp "inproc/$c/$c.$e" "single/$c/$c.$e" || fail "$c.$e differs from the single run"
     done
+    cmp "inproc/$c/profiles.csv" "single/$c/profiles.csv" || fail "$c's profiles differ from the single run"
 done
+status=0
+"$batch" sweep "$data/TEMPLATE.DAT" "$data/params.csv" --out elsewhere --climate-dir "$climate" --profiles ../p.csv \
+    2> elsewhere.txt || status=$?
+[ "$status" -eq 2 ] && grep -q "names a file in each case folder" elsewhere.txt || fail "--profiles with a folder"
 
 # Emitted, run by GNU parallel, summarised: the same files and the same summary.
-"$batch" sweep "$data/TEMPLATE.DAT" "$data/params.csv" --out emitted --climate-dir "$climate" --emit --quiet
+"$batch" sweep "$data/TEMPLATE.DAT" "$data/params.csv" --out emitted --climate-dir "$climate" --emit --quiet \
+    --profiles profiles.csv
 [ "$(wc -l < emitted/cases.txt)" -eq 3 ] || fail "cases.txt should hold three command lines"
 [ ! -e emitted/thin/thin.MOI ] || fail "--emit ran a case"
 parallel --will-cite -j2 < emitted/cases.txt
@@ -35,6 +43,7 @@ for c in "${cases[@]}"; do
     for e in "${outputs[@]}"; do
         cmp "inproc/$c/$c.$e" "emitted/$c/$c.$e" || fail "$c.$e differs between the sweep and its emitted run"
     done
+    cmp "inproc/$c/profiles.csv" "emitted/$c/profiles.csv" || fail "$c's profiles differ in the emitted run"
 done
 
 # The summary read with Python's csv module: its columns, the known case, both paths alike.
@@ -45,8 +54,9 @@ def rows(path):
         return list(csv.DictReader(f))
 inproc, emitted = rows(sys.argv[1]), rows(sys.argv[2])
 expected = ['row', 'name', 'layer1.Length', 'layer1.Cells', 'layer1.Dv', 'outcome', 'reason', 'solver', 'steps',
-            'simulated_time_s', 'max_rh', 'max_rh_time_s', 'max_rh_position_m', 'max_rh_layer',
-            'w_layer1_kg_m3', 'wall_time_s']
+            'simulated_time_s', 'max_rh_pct', 'max_rh_time_s', 'max_rh_position_m', 'max_rh_layer',
+            'w_layer1_kg_m3', 'max_w_layer1_kg_m3', 'max_rh_layer1_pct', 'wet_hours_layer1_h',
+            'water_start_kg_m2', 'water_max_kg_m2', 'water_end_kg_m2', 'wall_time_s']
 with open(sys.argv[1], newline='') as f:
     assert next(csv.reader(f)) == expected, 'summary columns'
 assert [r['name'] for r in inproc] == ['thin', 'bad', 'thick', 'open'], [r['name'] for r in inproc]
@@ -58,7 +68,7 @@ steps = re.search(r'done, (\d+) steps', open(sys.argv[3]).read()).group(1)
 assert thin['outcome'] == 'completed' and thin['reason'] == '', thin
 assert thin['steps'] == steps, (thin['steps'], steps)
 assert float(thin['simulated_time_s']) == 864000.0
-assert 0 < float(thin['max_rh']) <= 1 and thin['max_rh_layer'] == '1'
+assert 1 < float(thin['max_rh_pct']) <= 100 and thin['max_rh_layer'] == '1'
 assert 0 <= float(thin['max_rh_position_m']) <= 0.05 and 0 <= float(thin['max_rh_time_s']) <= 864000
 assert 0 < float(thin['w_layer1_kg_m3']) < 1000 and float(thin['wall_time_s']) >= 0
 for a, b in zip(inproc, emitted):
