@@ -228,9 +228,9 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
             const CaseRequest request = requestOf(*runnable[i]);
             QuietPrompts prompts;
             Session s(rules);
-            CaseViews views;
+            RunViews views;
             views.ClimateRanOutOnce = true;
-            views.Hooks.LetMessagesThrough = [&] {
+            views.LetMessagesThrough = [&] {
                 if (o.Stop && o.Stop()) s.Run.StopRequested = true;
             };
             const CaseResult result = RunCase(s, request, prompts, views);

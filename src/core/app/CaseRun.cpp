@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "core/app/FileCommands.h"
@@ -60,31 +62,33 @@ std::vector<std::optional<double>> LayerMoisture(const Session& s) {
     return w;
 }
 
-RunOutcome RunOpenedFiles(Session& s, OutputFiles& files, UserPrompts& prompts, const CaseViews& views) {
-    if (views.BeforeRun) views.BeforeRun();
+// The climate data running out, told once per run with the time it happened.
+std::function<void(std::int32_t, double)> ClimateRanOutOnce(const Session& s, UserPrompts& prompts) {
+    return [&s, &prompts, told = false](std::int32_t, double simulationTime) mutable {
+        if (told) return;
+        told = true;
+        const float end = s.Climate.Count > 0 ? s.Climate.Time[std::size_t(s.Climate.Count)] : 0.0f;
+        prompts.Show(MsgKind::Warning,
+                     "The climate data ran out at simulation time " + FormatFixed(simulationTime, 0, 0) +
+                         " s (the climate file ends at " + FormatFixed(end, 0, 0) +
+                         " s); the run goes on with the last climate values.",
+                     MsgButtons::Ok);
+    };
+}
+
+RunOutcome RunOpenedFiles(Session& s, OutputFiles& files, UserPrompts& prompts, const RunViews& views) {
+    views.BeforeRun();
+    RunViews run = views;
+    if (views.ClimateRanOutOnce) run.ClimateDataRanOut = ClimateRanOutOnce(s, prompts);
     RunOutcome outcome;
     if (views.Host) {
-        outcome = views.Host(files);
+        outcome = views.Host(files, run);
     } else {
-        RunHooks hooks = views.Hooks;
-        bool told = false;
-        if (views.ClimateRanOutOnce)
-            hooks.ClimateDataRanOut = [&](std::int32_t, double simulationTime) {
-                if (told) return;
-                told = true;
-                const float end = s.Climate.Count > 0 ? s.Climate.Time[std::size_t(s.Climate.Count)] : 0.0f;
-                prompts.Show(MsgKind::Warning,
-                             "The climate data ran out at simulation time " +
-                                 FormatFixed(simulationTime, 0, 0) + " s (the climate file ends at " +
-                                 FormatFixed(end, 0, 0) +
-                                 " s); the run goes on with the last climate values.",
-                             MsgButtons::Ok);
-            };
         s.Run.StopRequested = false;
         s.Run.RunActive = true;
-        outcome = RunSimulation(s, files, prompts, hooks);
+        outcome = RunSimulation(s, files, prompts, run);
     }
-    if (views.AfterRun) views.AfterRun();
+    views.AfterRun();
     files.Close();
     // Buffered lines are written out on closing; a full disk often shows only here.
     if (outcome != RunOutcome::OutputFilesFailed && files.WriteFailed()) {
@@ -128,7 +132,7 @@ OutcomeInfo DescribeOutcome(RunOutcome outcome) {
     return {"stopped", "", ExitFailure};
 }
 
-bool PrepareCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const CaseViews& views) {
+bool PrepareCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const RunViews& views) {
     s.State.InputFolder = r.InputFolder;
     s.State.OutputFolder = r.OutputFolder;
     if (!r.DataFile.empty()) {
@@ -142,7 +146,7 @@ bool PrepareCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const C
     return PrepareRun(s, prompts, views.ClimateStatus, FilesOf(r));
 }
 
-CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const CaseViews& views) {
+CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const RunViews& views) {
     const auto started = std::chrono::steady_clock::now();
     RecordingPrompts prompts(inner);
     CaseResult result;
