@@ -2,7 +2,8 @@
 // What the windows, or a tool's console, do around and during a run: one set, filled once by
 // the caller of a case and called by the core. The run loop calls its views a bounded number of
 // times (never per cell). A host (the program's Solving window) runs the loop with these views
-// and adds its own progress to them.
+// and adds its own progress to them. A view not filled does nothing; left unset, Host and
+// ClimateDataRanOut leave the core to run the loop itself and show its own message.
 #include <cstdint>
 #include <functional>
 

@@ -138,6 +138,7 @@ void SolvingWindow::FormActivate() {
     RunViews hosted = m_views;
     hosted.LetMessagesThrough = [this] {
         showMaxRHIfRaised();
+        m_views.LetMessagesThrough();
         LetMessagesThrough();
     };
     // Called as the loop begins and as it ends: the progress timer runs in between.
