@@ -58,7 +58,7 @@ void Prepare(Session& s, int cells, int layers = 3) {
     UpdateCoefficients(s.Rules, s.Input, s.Solver);
 }
 
-// One pass of the run loop without print-outs and hooks: integrals, climate, the scheduled
+// One pass of the run loop without print-outs and views: integrals, climate, the scheduled
 // coefficient update, vapour contents with the RH watch, both transport steps, the clocks.
 inline void Pass(Session& s, UserPrompts& prompts) {
     TSolverState& st = s.Solver;
@@ -138,7 +138,7 @@ void WholeRun(benchmark::State& state) {
         Prepare(s, 5, 1);
         OutputFiles files;
         files.Assign(dir.string() + "/", "BENCH");
-        RunSimulation(s, files, prompts, RunHooks{});
+        RunSimulation(s, files, prompts, RunViews{});
         files.Close();
         steps += s.Solver.StepCount;
     }
@@ -148,7 +148,7 @@ void WholeRun(benchmark::State& state) {
 }
 BENCHMARK(WholeRun)->Unit(benchmark::kMillisecond);
 
-// The same number of passes without the run loop, files and hooks: the bare engine.
+// The same number of passes without the run loop, files and views: the bare engine.
 void BareEngine(benchmark::State& state) {
     SilentPrompts prompts;
     std::int64_t steps = 0;
@@ -244,7 +244,7 @@ double YearRun(void (*wall)(Session&), SolverKind solver, const std::filesystem:
     OutputFiles files;
     files.Assign(dir.string() + "/", "YEAR");
     const std::clock_t start = std::clock();
-    const RunOutcome outcome = RunSimulation(s, files, prompts, RunHooks{});
+    const RunOutcome outcome = RunSimulation(s, files, prompts, RunViews{});
     files.Close();
     const double took = double(std::clock() - start) / CLOCKS_PER_SEC;
     steps = s.Solver.StepCount;

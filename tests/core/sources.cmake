@@ -20,6 +20,7 @@ list(APPEND CORE_TEST_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/TransportTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/OutputFilesTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/RunLoopTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/RunOutcomeTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/SteadyStateTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/MouldIndexTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/engine/BoundarySeriesTest.cpp

@@ -25,13 +25,13 @@ int RunCommand(const Options& o) {
     Session s(RulesOf(o.Edition));
     BatchPrompts prompts(caseName + ": ");
     ProgressBar progress(s, prompts, !o.Quiet && IsTerminal(stderr));
-    CaseViews views;
+    RunViews views;
     views.ClimateRanOutOnce = true;
-    views.Hooks.LetMessagesThrough = [&progress, &s] {
+    views.LetMessagesThrough = [&progress, &s] {
         if (CaughtStopSignal() != 0) s.Run.StopRequested = true;
         progress.Update(false);
     };
-    views.Hooks.ShowProgress = [&progress] { progress.Update(true); };
+    views.ShowProgress = [&progress] { progress.Update(true); };
 
     CatchStopSignals();
     const CaseResult result = RunCase(s, request, prompts, views);

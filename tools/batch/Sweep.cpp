@@ -296,9 +296,9 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
             const CaseRequest request = requestOf(*runnable[i]);
             QuietPrompts prompts;
             Session s(rules);
-            CaseViews views;
+            RunViews views;
             views.ClimateRanOutOnce = true;
-            views.Hooks.LetMessagesThrough = [&] {
+            views.LetMessagesThrough = [&] {
                 if (o.Stop && o.Stop()) s.Run.StopRequested = true;
                 const double span = s.Input.Stoptime - s.Input.Starttime;
                 if (span > 0) mine.Percent = int(100 * (s.State.SimulationTime - s.Input.Starttime) / span);

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <system_error>
 
@@ -63,14 +65,12 @@ std::vector<std::optional<double>> LayerMoisture(const Session& s) {
 
 // What a case gathers from its print-outs during the run.
 struct PrintOutWatch {
-    bool Watched = false; // the loop ran with the case's own hooks
     PrintOutStatistics Statistics;
     MouldWatch Mould;
 };
 
 // The one place the case looks at the run: its fresh start and each print-out.
-void WatchPrintOuts(RunHooks& hooks, const Session& s, PrintOutWatch& watch) {
-    watch.Watched = true;
+void WatchPrintOuts(RunViews& hooks, const Session& s, PrintOutWatch& watch) {
     hooks.FreshStart = [&s, &watch, before = hooks.FreshStart] {
         if (before) before();
         watch.Statistics.Start(s.Solver, s.Input.NumLayers);
@@ -96,33 +96,35 @@ std::optional<std::vector<MouldPlace>> FindPlaces(const Session& s, const CaseRe
     return places;
 }
 
-RunOutcome RunOpenedFiles(Session& s, OutputFiles& files, UserPrompts& prompts, const CaseViews& views,
+// The climate data running out, told once per run with the time it happened.
+std::function<void(std::int32_t, double)> ClimateRanOutOnce(const Session& s, UserPrompts& prompts) {
+    return [&s, &prompts, told = false](std::int32_t, double simulationTime) mutable {
+        if (told) return;
+        told = true;
+        const float end = s.Climate.Count > 0 ? s.Climate.Time[std::size_t(s.Climate.Count)] : 0.0f;
+        prompts.Show(MsgKind::Warning,
+                     "The climate data ran out at simulation time " + FormatFixed(simulationTime, 0, 0) +
+                         " s (the climate file ends at " + FormatFixed(end, 0, 0) +
+                         " s); the run goes on with the last climate values.",
+                     MsgButtons::Ok);
+    };
+}
+
+RunOutcome RunOpenedFiles(Session& s, OutputFiles& files, UserPrompts& prompts, const RunViews& views,
                           PrintOutWatch& watch) {
-    if (views.BeforeRun) views.BeforeRun();
+    views.BeforeRun();
+    RunViews run = views;
+    if (views.ClimateRanOutOnce) run.ClimateDataRanOut = ClimateRanOutOnce(s, prompts);
+    WatchPrintOuts(run, s, watch);
     RunOutcome outcome;
     if (views.Host) {
-        outcome = views.Host(files);
+        outcome = views.Host(files, run);
     } else {
-        RunHooks hooks = views.Hooks;
-        WatchPrintOuts(hooks, s, watch);
-        bool told = false;
-        if (views.ClimateRanOutOnce)
-            hooks.ClimateDataRanOut = [&](std::int32_t, double simulationTime) {
-                if (told) return;
-                told = true;
-                const float end = s.Climate.Count > 0 ? s.Climate.Time[std::size_t(s.Climate.Count)] : 0.0f;
-                prompts.Show(MsgKind::Warning,
-                             "The climate data ran out at simulation time " +
-                                 FormatFixed(simulationTime, 0, 0) + " s (the climate file ends at " +
-                                 FormatFixed(end, 0, 0) +
-                                 " s); the run goes on with the last climate values.",
-                             MsgButtons::Ok);
-            };
         s.Run.StopRequested = false;
         s.Run.RunActive = true;
-        outcome = RunSimulation(s, files, prompts, hooks);
+        outcome = RunSimulation(s, files, prompts, run);
     }
-    if (views.AfterRun) views.AfterRun();
+    views.AfterRun();
     files.Close();
     // Buffered lines are written out on closing; a full disk often shows only here.
     if (outcome != RunOutcome::OutputFilesFailed && files.WriteFailed()) {
@@ -169,7 +171,7 @@ OutcomeInfo DescribeOutcome(RunOutcome outcome) {
 namespace {
 
 // PrepareCase, keeping the warnings shown in `warnings`.
-bool Prepare(Session& s, const CaseRequest& r, UserPrompts& prompts, const CaseViews& views,
+bool Prepare(Session& s, const CaseRequest& r, UserPrompts& prompts, const RunViews& views,
              std::vector<std::string>& warnings) {
     s.State.InputFolder = r.InputFolder;
     s.State.OutputFolder = r.OutputFolder;
@@ -193,12 +195,12 @@ bool Prepare(Session& s, const CaseRequest& r, UserPrompts& prompts, const CaseV
 
 } // namespace
 
-bool PrepareCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const CaseViews& views) {
+bool PrepareCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const RunViews& views) {
     std::vector<std::string> warnings;
     return Prepare(s, r, prompts, views, warnings);
 }
 
-CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const CaseViews& views) {
+CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const RunViews& views) {
     const auto started = std::chrono::steady_clock::now();
     RecordingPrompts prompts(inner);
     CaseResult result;
@@ -236,12 +238,10 @@ CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& inner, const C
         result.MaxRHPosition = s.MaxRH.MaxRHPosition;
         result.MaxRHLayer = s.MaxRH.MaxRHLayer;
         result.LayerMoisture = LayerMoisture(s);
-        if (watch.Watched) {
-            watch.Statistics.Finish(s.Solver);
-            result.Statistics = watch.Statistics;
-            result.Mould = watch.Mould.Results();
-            result.MouldCoarseInterval = watch.Mould.CoarseInterval();
-        }
+        watch.Statistics.Finish(s.Solver);
+        result.Statistics = watch.Statistics;
+        result.Mould = watch.Mould.Results();
+        result.MouldCoarseInterval = watch.Mould.CoarseInterval();
     } else {
         result.Reason = prompts.Last;
     }

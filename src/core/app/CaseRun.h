@@ -2,7 +2,7 @@
 // One case from its request to its result: the one way every caller runs a case. The program's
 // Solve command (its Solving window hosting the run loop), `keltra-batch run` with or without
 // --record and every case of a sweep; `keltra-batch check` uses the first half, PrepareCase.
-#include <functional>
+// Callers differ only in the run views (RunViews.h) they fill.
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,20 +29,6 @@ struct CaseRequest {
     bool WarnImplausible = false;
     std::vector<std::string> Warnings;
     std::vector<MouldPlaceRequest> Mould; // the mould index at these places, during the run
-};
-
-// What the windows do around a run; each may be left unset.
-struct CaseViews {
-    std::function<void(bool visible)> ClimateStatus; // the status panel while the climate loads
-    std::function<void()> BeforeRun; // hide the text viewer, show the chart when graphics are on
-    std::function<void()> AfterRun;  // show the chart with the last profiles
-    // Hosts the run loop on the prepared session and its output files (the program's Solving
-    // window). Unset: the loop runs directly with `Hooks`.
-    std::function<RunOutcome(OutputFiles& files)> Host;
-    RunHooks Hooks;
-    // The climate data running out is told once per run, with the time it happened and the end
-    // of the climate file, where the program tells it at every such step.
-    bool ClimateRanOutOnce = false;
 };
 
 // What a case gave, as a sweep's summary shows it.
@@ -84,13 +70,13 @@ bool OpenCase(Session& s, const std::string& path, UserPrompts& prompts);
 // The request's folders and options set in the session, the data file opened (when given),
 // then PrepareRun with every output of the request checked against every input. True when the
 // run may begin; otherwise the messages have said why and no output file has been touched.
-bool PrepareCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const CaseViews& views = {});
+bool PrepareCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const RunViews& views = {});
 
 // The whole case: PrepareCase, the output files opened as one set in the output folder (created
 // when missing), the run, every file closed and checked, and the result row written to the
 // record file. A file that cannot be written stops the run with a message naming it and why,
 // and gives OutputFilesFailed.
-CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const CaseViews& views = {});
+CaseResult RunCase(Session& s, const CaseRequest& r, UserPrompts& prompts, const RunViews& views = {});
 
 // Whether the case ran to its stop time without a reason to doubt it.
 bool Succeeded(const CaseResult& r);

@@ -1,6 +1,7 @@
 #include "core/engine/RunLoop.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/engine/ClimateLookup.h"
 #include "core/engine/Conductances.h"
@@ -28,33 +29,211 @@ bool OpenOutputFiles(bool fresh, OutputFiles& files, UserPrompts& prompts) {
     return false;
 }
 
-void FreshStart(Session& s, OutputFiles& files, const RunHooks& hooks) {
-    TSolverState& st = s.Solver;
-    const TInputData& in = s.Input;
-    WriteTitleLines(files);
-    InitialiseSolver(in, s.Climate, s.Rules, st, s.State);
-    WriteTE2Header(st, files);
-    ResetIntegrals(st);
-    UpdateCoefficients(s.Rules, in, st);
-    st.RunSolver = s.State.Solver;
-    if (st.RunSolver == SolverKind::Implicit) StartImplicitRun(s.Climate, in, st, s.State);
-    st.StepCount = 0;
-    hooks.FreshStart();
-    s.MaxRH.MaxRH = 0;
+// One run of the loop: the parts of the session it works on, and how it is ending.
+class LoopRun {
+public:
+    LoopRun(Session& s, OutputFiles& files, UserPrompts& prompts, const RunViews& views)
+        : m_s(s), m_st(s.Solver), m_in(s.Input), m_rules(s.Rules), m_state(s.State), m_files(files),
+          m_prompts(prompts), m_views(views) {}
+
+    // The initial state and the files' headings; the run starts with the solver chosen.
+    void FreshStart();
+    // Passes until Stoptime or a stop, then the final print-out; returns how the run ended.
+    RunOutcome ToStopTime();
+
+private:
+    Session& m_s;
+    TSolverState& m_st;
+    const TInputData& m_in;
+    const EditionRules& m_rules;
+    ProgramState& m_state;
+    OutputFiles& m_files;
+    UserPrompts& m_prompts;
+    const RunViews& m_views;
+    RunOutcomeRecorder m_outcome;
+    bool m_implicit = false; // the solver the run started with; a continued run keeps it
+
+    // One pass's time step: integrals, climate lookup, coefficients, the max-RH monitor and the
+    // transport step. False when the run ends as unstable, without the step.
+    bool Step();
+    // The print-out when it is due. False when the cells are no longer finite.
+    bool PrintOutIfDue();
+    // The length of the next step, and the clocks advanced by it. False when it is not usable.
+    bool AdvanceClocks();
+    // Writes a print-out and tells the views.
+    void PrintOut();
+    // After writing: the first failure is shown once and stops the run after its step.
+    void CheckWrites();
+    // A step that is not a positive number would never reach Stoptime, and values that are no
+    // longer finite would fill the output files: either ends the run at once.
+    void ReportUnstable();
+};
+
+void LoopRun::FreshStart() {
+    WriteTitleLines(m_files);
+    InitialiseSolver(m_in, m_s.Climate, m_rules, m_st, m_state);
+    WriteTE2Header(m_st, m_files);
+    ResetIntegrals(m_st);
+    UpdateCoefficients(m_rules, m_in, m_st);
+    m_st.RunSolver = m_state.Solver;
+    if (m_st.RunSolver == SolverKind::Implicit) StartImplicitRun(m_s.Climate, m_in, m_st, m_state);
+    m_st.StepCount = 0;
+    m_views.FreshStart();
+    m_s.MaxRH.MaxRH = 0;
     // The first print-out is due at the later of the print start and the run start.
-    st.NextPrintTime = float(in.Startprinttime);
-    if (in.Starttime > in.Startprinttime) st.NextPrintTime = float(in.Starttime);
-    st.PrintCount = 0;
-    s.State.RestartPending = false;
+    m_st.NextPrintTime = float(m_in.Startprinttime);
+    if (m_in.Starttime > m_in.Startprinttime) m_st.NextPrintTime = float(m_in.Starttime);
+    m_st.PrintCount = 0;
+    m_state.RestartPending = false;
+    CheckWrites();
 }
 
-// After writing: the first failure is shown once and stops the run after its step.
-void CheckWrites(const OutputFiles& files, UserPrompts& prompts, RunFlags& run, bool& failed) {
-    if (failed || !files.WriteFailed()) return;
-    failed = true;
-    run.StopRequested = true;
-    const auto failure = *files.WriteFailure();
-    prompts.Show(MsgKind::Warning, OutputWriteFailedMessage(failure.Path, failure.Reason), MsgButtons::Ok);
+RunOutcome LoopRun::ToStopTime() {
+    m_implicit = m_st.RunSolver == SolverKind::Implicit;
+    RefreshStoredLimitTemperature(m_rules, m_st);
+    m_views.ShowProgress();
+    do {
+        if (!Step() || !PrintOutIfDue() || !AdvanceClocks()) break;
+    } while (!m_s.Run.StopRequested && m_state.SimulationTime < m_in.Stoptime);
+
+    if (!m_outcome.Noted(RunOutcome::CalculationUnstable) && !CellsAreFinite(m_st)) ReportUnstable();
+    RefreshStoredLimitTemperature(m_rules, m_st);
+    m_views.ShowProgress();
+    if (m_rules.FinalPrintOut && !m_outcome.Noted(RunOutcome::CalculationUnstable)) {
+        PrintOut();
+        CheckWrites();
+    }
+    m_s.Run.RunActive = false;
+    // A stop from outside the loop (the Stop button) is seen here.
+    if (m_s.Run.StopRequested && m_state.SimulationTime < m_in.Stoptime)
+        m_outcome.Note(RunOutcome::StoppedByUser);
+    return m_outcome.Outcome();
+}
+
+bool LoopRun::Step() {
+    TSolverState& st = m_st;
+    // The implicit step integrates over its span (below), but for the first step of a fresh
+    // start: the explicit's own, integrated as the explicit run does.
+    const bool spanIntegrals = m_implicit && st.StepCount != 0;
+    if (!spanIntegrals) AccumulateIntegrals(m_rules, m_in, st);
+    if (!TryClimateLookup(m_s.Climate, m_in, m_rules, st, m_state.ClimateTime)) {
+        m_outcome.Note(RunOutcome::ClimateDataRanOut);
+        if (m_views.ClimateDataRanOut)
+            m_views.ClimateDataRanOut(st.ClimatePointer, m_state.SimulationTime);
+        else
+            m_prompts.Show(MsgKind::Information, ClimatePointerMessage(st.ClimatePointer), MsgButtons::Ok);
+    }
+    if (std::fabs(st.PressureDifference - st.PreviousPressureDifference) > PressureChange ||
+        (m_rules.UpdateEvery10Steps && st.StepCount % UpdateInterval == 0)) {
+        // The implicit step needs no stability limits, and its step is not theirs.
+        if (m_implicit)
+            UpdateConductances(m_in, st);
+        else
+            UpdateCoefficients(m_rules, m_in, st);
+    }
+    if (!TimeStepIsUsable(st.TimeStep)) [[unlikely]] {
+        ReportUnstable();
+        return false;
+    }
+    if (!m_implicit && 4 * st.TimeStep > m_in.Printinterval) {
+        m_prompts.Show(MsgKind::Information, PrintIntervalTooShortMessage, MsgButtons::Ok);
+        m_s.Run.StopRequested = true;
+        m_outcome.Note(RunOutcome::PrintIntervalTooShort);
+    }
+    st.PreviousPressureDifference = st.PressureDifference;
+
+    const bool stopping = m_s.Run.StopRequested;
+    // The implicit run watches the profiles each step reaches (its steps are long), and the
+    // initial ones.
+    if ((!m_implicit || st.StepCount == 0) && MonitorCells(st, m_rules, m_state, m_s.MaxRH, m_s.Run))
+        m_views.MaxRHRaised();
+    if (m_implicit) {
+        // An implicit step may span a whole climate record: its integrals take the climate of
+        // the step and the profiles at both of its ends (the trapezoidal rule).
+        if (spanIntegrals) AccumulateIntegrals(m_rules, m_in, st, st.TimeStep / 2);
+        if (!ImplicitStep(m_rules, st)) [[unlikely]] {
+            ReportUnstable();
+            return false;
+        }
+        if (spanIntegrals) AccumulateIntegrals(m_rules, m_in, st, st.TimeStep / 2);
+        if (MonitorCells(st, m_rules, m_state, m_s.MaxRH, m_s.Run)) m_views.MaxRHRaised();
+    } else {
+        MoistureStep(m_rules, st);
+        HeatStep(st);
+    }
+    // Only the monitor stops the run during the step.
+    if (m_s.Run.StopRequested && !stopping) m_outcome.Note(RunOutcome::StoppedAtRH100);
+
+    if (st.StepCount % MessageInterval == 0) {
+        if (!CellsAreFinite(st)) [[unlikely]] {
+            ReportUnstable();
+            return false;
+        }
+        RefreshStoredLimitTemperature(m_rules, st);
+        m_views.LetMessagesThrough();
+    }
+    // Wraps like the 32-bit counter it is instead of overflowing.
+    st.StepCount = std::int32_t(std::uint32_t(st.StepCount) + 1u);
+    return true;
+}
+
+bool LoopRun::PrintOutIfDue() {
+    if (m_st.NextPrintTime > m_state.SimulationTime) return true;
+    if (!CellsAreFinite(m_st)) [[unlikely]] {
+        ReportUnstable();
+        return false;
+    }
+    m_st.NextPrintTime = float(m_st.NextPrintTime + m_in.Printinterval);
+    PrintOut();
+    CheckWrites();
+    m_views.LetMessagesThrough();
+    ResetIntegrals(m_st);
+    return true;
+}
+
+bool LoopRun::AdvanceClocks() {
+    TSolverState& st = m_st;
+    // Shorten the step so the print-out lands on the print time; the clocks advance by the step
+    // of the next pass. The implicit step reaches the next climate record, print time or stop
+    // time.
+    if (m_implicit) {
+        st.TimeStep = ImplicitTimeStep(m_s.Climate, m_in, st, m_state);
+    } else if (m_state.SimulationTime + st.TimeStep > st.NextPrintTime) {
+        st.TimeStep = st.NextPrintTime - m_state.SimulationTime;
+    } else {
+        st.TimeStep = st.HeatStepLimit < st.MoistureStepLimit ? st.HeatStepLimit : st.MoistureStepLimit;
+        // A stable step below the floor is a clock that in practice no longer advances.
+        if (st.TimeStep < MinStableTimeStep) [[unlikely]] {
+            ReportUnstable();
+            return false;
+        }
+    }
+    if (!TimeStepIsUsable(st.TimeStep)) [[unlikely]] {
+        ReportUnstable();
+        return false;
+    }
+    m_state.ClimateTime += st.TimeStep;
+    m_state.SimulationTime += st.TimeStep;
+    return true;
+}
+
+void LoopRun::PrintOut() {
+    if (WritePrintOut(m_in, m_rules, m_st, m_state.SimulationTime, m_files)) m_views.PrintedOut();
+}
+
+void LoopRun::CheckWrites() {
+    if (m_outcome.Noted(RunOutcome::OutputFilesFailed) || !m_files.WriteFailed()) return;
+    m_outcome.Note(RunOutcome::OutputFilesFailed);
+    m_s.Run.StopRequested = true;
+    const auto failure = *m_files.WriteFailure();
+    m_prompts.Show(MsgKind::Warning, OutputWriteFailedMessage(failure.Path, failure.Reason), MsgButtons::Ok);
+}
+
+void LoopRun::ReportUnstable() {
+    m_outcome.Note(RunOutcome::CalculationUnstable);
+    m_prompts.Show(MsgKind::Warning,
+                   UnstableCalculationMessage(m_state.SimulationTime, LocateInstability(m_rules, m_st)),
+                   MsgButtons::Ok);
 }
 
 } // namespace
@@ -63,156 +242,17 @@ std::string OutputWriteFailedMessage(const std::string& path, const std::string&
     return "Output file " + path + " could not be written: " + reason + ". The run has stopped.";
 }
 
-RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const RunHooks& hooks) {
-    TSolverState& st = s.Solver;
-    const TInputData& in = s.Input;
-    const EditionRules& rules = s.Rules;
-    ProgramState& state = s.State;
-
-    const bool fresh = state.RestartPending;
+RunOutcome RunSimulation(Session& s, OutputFiles& files, UserPrompts& prompts, const RunViews& views) {
+    const bool fresh = s.State.RestartPending;
     if (!OpenOutputFiles(fresh, files, prompts)) {
         s.Run.RunActive = false;
         return RunOutcome::OutputFilesFailed;
     }
-    bool writeFailed = false;
-    if (fresh) {
-        FreshStart(s, files, hooks);
-        CheckWrites(files, prompts, s.Run, writeFailed);
-    }
-
-    // Why the loop stopped itself; a stop from outside (the Stop button) is seen at the end.
-    RunOutcome stop = RunOutcome::Completed;
-    bool climateRanOut = false;
-    // A step that is not a positive number would never reach Stoptime, and values that are no
-    // longer finite would fill the output files: either ends the run at once, without the step.
-    bool unstable = false;
-    const auto reportUnstable = [&] {
-        unstable = true;
-        prompts.Show(MsgKind::Warning,
-                     UnstableCalculationMessage(state.SimulationTime, LocateInstability(rules, st)),
-                     MsgButtons::Ok);
-    };
-
-    // The solver the run started with; a continued run keeps it.
-    const bool implicit = st.RunSolver == SolverKind::Implicit;
-
-    RefreshStoredLimitTemperature(rules, st);
-    hooks.ShowProgress();
-
-    do {
-        // The implicit step integrates over its span (below), but for the first step of a
-        // fresh start: the explicit's own, integrated as the explicit run does.
-        const bool spanIntegrals = implicit && st.StepCount != 0;
-        if (!spanIntegrals) AccumulateIntegrals(rules, in, st);
-        if (!TryClimateLookup(s.Climate, in, rules, st, state.ClimateTime)) {
-            climateRanOut = true;
-            if (hooks.ClimateDataRanOut)
-                hooks.ClimateDataRanOut(st.ClimatePointer, state.SimulationTime);
-            else
-                prompts.Show(MsgKind::Information, ClimatePointerMessage(st.ClimatePointer), MsgButtons::Ok);
-        }
-        if (std::fabs(st.PressureDifference - st.PreviousPressureDifference) > PressureChange ||
-            (rules.UpdateEvery10Steps && st.StepCount % UpdateInterval == 0)) {
-            // The implicit step needs no stability limits, and its step is not theirs.
-            if (implicit)
-                UpdateConductances(in, st);
-            else
-                UpdateCoefficients(rules, in, st);
-        }
-        if (!TimeStepIsUsable(st.TimeStep)) [[unlikely]] {
-            reportUnstable();
-            break;
-        }
-        if (!implicit && 4 * st.TimeStep > in.Printinterval) {
-            prompts.Show(MsgKind::Information, PrintIntervalTooShortMessage, MsgButtons::Ok);
-            s.Run.StopRequested = true;
-            if (stop == RunOutcome::Completed) stop = RunOutcome::PrintIntervalTooShort;
-        }
-        st.PreviousPressureDifference = st.PressureDifference;
-
-        const bool stopping = s.Run.StopRequested;
-        // The implicit run watches the profiles each step reaches (its steps are long), and the
-        // initial ones.
-        if ((!implicit || st.StepCount == 0) && MonitorCells(st, rules, state, s.MaxRH, s.Run))
-            hooks.MaxRHRaised();
-        if (implicit) {
-            // An implicit step may span a whole climate record: its integrals take the climate
-            // of the step and the profiles at both of its ends (the trapezoidal rule).
-            if (spanIntegrals) AccumulateIntegrals(rules, in, st, st.TimeStep / 2);
-            if (!ImplicitStep(rules, st)) [[unlikely]] {
-                reportUnstable();
-                break;
-            }
-            if (spanIntegrals) AccumulateIntegrals(rules, in, st, st.TimeStep / 2);
-            if (MonitorCells(st, rules, state, s.MaxRH, s.Run)) hooks.MaxRHRaised();
-        } else {
-            MoistureStep(rules, st);
-            HeatStep(st);
-        }
-        if (s.Run.StopRequested && !stopping) stop = RunOutcome::StoppedAtRH100;
-
-        if (st.StepCount % MessageInterval == 0) {
-            if (!CellsAreFinite(st)) [[unlikely]] {
-                reportUnstable();
-                break;
-            }
-            RefreshStoredLimitTemperature(rules, st);
-            hooks.LetMessagesThrough();
-        }
-        // Wraps like the 32-bit counter it is instead of overflowing.
-        st.StepCount = std::int32_t(std::uint32_t(st.StepCount) + 1u);
-
-        if (st.NextPrintTime <= state.SimulationTime) {
-            if (!CellsAreFinite(st)) [[unlikely]] {
-                reportUnstable();
-                break;
-            }
-            st.NextPrintTime = float(st.NextPrintTime + in.Printinterval);
-            if (WritePrintOut(in, rules, st, state.SimulationTime, files)) hooks.PrintedOut();
-            CheckWrites(files, prompts, s.Run, writeFailed);
-            hooks.LetMessagesThrough();
-            ResetIntegrals(st);
-        }
-
-        // Shorten the step so the print-out lands on the print time; the clocks advance by the
-        // step of the next pass. The implicit step reaches the next climate record, print time
-        // or stop time.
-        if (implicit) {
-            st.TimeStep = ImplicitTimeStep(s.Climate, in, st, state);
-        } else if (state.SimulationTime + st.TimeStep > st.NextPrintTime) {
-            st.TimeStep = st.NextPrintTime - state.SimulationTime;
-        } else {
-            st.TimeStep = st.HeatStepLimit < st.MoistureStepLimit ? st.HeatStepLimit : st.MoistureStepLimit;
-            // A stable step below the floor is a clock that in practice no longer advances.
-            if (st.TimeStep < MinStableTimeStep) [[unlikely]] {
-                reportUnstable();
-                break;
-            }
-        }
-        if (!TimeStepIsUsable(st.TimeStep)) [[unlikely]] {
-            reportUnstable();
-            break;
-        }
-        state.ClimateTime += st.TimeStep;
-        state.SimulationTime += st.TimeStep;
-    } while (!s.Run.StopRequested && state.SimulationTime < in.Stoptime);
-
-    if (!unstable && !CellsAreFinite(st)) reportUnstable();
-    RefreshStoredLimitTemperature(rules, st);
-    hooks.ShowProgress();
-    if (rules.FinalPrintOut && !unstable) {
-        if (WritePrintOut(in, rules, st, state.SimulationTime, files)) hooks.PrintedOut();
-        CheckWrites(files, prompts, s.Run, writeFailed);
-    }
-    s.Run.RunActive = false;
-
-    if (writeFailed) return RunOutcome::OutputFilesFailed;
-    if (unstable) return RunOutcome::CalculationUnstable;
-    if (stop == RunOutcome::PrintIntervalTooShort) return stop;
-    if (climateRanOut) return RunOutcome::ClimateDataRanOut;
-    if (stop == RunOutcome::StoppedAtRH100) return stop;
-    if (s.Run.StopRequested && state.SimulationTime < in.Stoptime) return RunOutcome::StoppedByUser;
-    return RunOutcome::Completed;
+    LoopRun run(s, files, prompts, views);
+    if (fresh) run.FreshStart();
+    const RunOutcome outcome = run.ToStopTime();
+    if (outcome == RunOutcome::StoppedAtRH100) views.StoppedAtRH100();
+    return outcome;
 }
 
 SolverKind SolverOfNextRun(const Session& s) {

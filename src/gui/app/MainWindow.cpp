@@ -186,26 +186,6 @@ void MainWindow::createWindows() {
                                       climateChart->PrintSetup1, climateChart->Editchart1);
     }
     maxRHWindow->setChartWindow(profileChart);
-
-    SolvingViews views;
-    views.UpdateProfileChart = [this] { profileChart->UpdateProfileChart(); };
-    views.FreshStart = [this] {
-        maxRHWindow->hide();
-        maxRHWindow->clearStopLine();
-    };
-    views.StoppedAtRH100 = [this] {
-        const auto place =
-            FindRHStopPlace(m_s.MaxRH, m_s.State.ShowMaxRH, m_s.Solver, m_s.State.SimulationTime);
-        if (place) maxRHWindow->showStopLine(QString::fromStdString(RHStopLine(*place)));
-    };
-    views.MaxRHRaised = [this] {
-        if (!maxRHWindow->isVisible()) {
-            maxRHWindow->show();
-            if (solvingWindow->isVisible()) solvingWindow->raise();
-        }
-        maxRHWindow->UpdateMaxRHWindow();
-    };
-    solvingWindow->SetViews(views);
 }
 
 void MainWindow::createInputCommands() {
@@ -386,7 +366,8 @@ void MainWindow::solveWithoutGraphics() {
 }
 
 void MainWindow::runSimulation() {
-    CaseViews views;
+    // The run's views, filled once here; the Solving window hosts the loop.
+    RunViews views;
     views.ClimateStatus = [this](bool visible) { showClimateStatus(visible); };
     views.BeforeRun = [this] {
         textViewer->hide();
@@ -404,7 +385,26 @@ void MainWindow::runSimulation() {
         profileChart->setRunning(false);
         if (!profileChart->isVisible()) profileChart->show();
     };
-    views.Host = [this](OutputFiles& files) { return solvingWindow->Run(files); };
+    views.Host = [this](OutputFiles& files, const RunViews& hosted) {
+        return solvingWindow->Run(files, hosted);
+    };
+    views.ShowProgress = [this] { profileChart->UpdateProfileChart(); };
+    views.FreshStart = [this] {
+        maxRHWindow->hide();
+        maxRHWindow->clearStopLine();
+    };
+    views.MaxRHRaised = [this] {
+        if (!maxRHWindow->isVisible()) {
+            maxRHWindow->show();
+            if (solvingWindow->isVisible()) solvingWindow->raise();
+        }
+        maxRHWindow->UpdateMaxRHWindow();
+    };
+    views.StoppedAtRH100 = [this] {
+        const auto place =
+            FindRHStopPlace(m_s.MaxRH, m_s.State.ShowMaxRH, m_s.Solver, m_s.State.SimulationTime);
+        if (place) maxRHWindow->showStopLine(QString::fromStdString(RHStopLine(*place)));
+    };
     // The case as it stands, read from and written into the working folder; the cell profiles
     // go beside the six files, created afresh or appended to like them.
     CaseRequest request;

@@ -111,7 +111,8 @@ void SolvingWindow::showEvent(QShowEvent* event) {
         Qt::QueuedConnection);
 }
 
-RunOutcome SolvingWindow::Run(OutputFiles& files) {
+RunOutcome SolvingWindow::Run(OutputFiles& files, const RunViews& views) {
+    m_views = views;
     m_files = &files;
     m_outcome = RunOutcome::StoppedByUser;
     exec();
@@ -132,34 +133,40 @@ void SolvingWindow::FormActivate() {
     LetMessagesThrough();
     m_s.Run.RunActive = true;
 
-    RunHooks hooks;
-    hooks.LetMessagesThrough = [this] {
+    // The run's views with the window's own part: its progress, and the max-RH window brought up
+    // to date only where messages go through.
+    RunViews hosted = m_views;
+    hosted.LetMessagesThrough = [this] {
         showMaxRHIfRaised();
+        m_views.LetMessagesThrough();
         LetMessagesThrough();
     };
     // Called as the loop begins and as it ends: the progress timer runs in between.
-    hooks.ShowProgress = [this] {
+    hosted.ShowProgress = [this] {
         if (Timer2->isActive())
             Timer2->stop();
         else
             Timer2->start();
         ShowProgress();
-        m_views.UpdateProfileChart();
+        m_views.ShowProgress();
         ResumeEngine();
     };
-    hooks.FreshStart = [this] {
+    hosted.FreshStart = [this] {
         m_maxRHRaised = false;
         m_views.FreshStart();
         ResumeEngine();
     };
     // The maximum can rise in almost every step; the window is only seen when messages go
     // through, so it is brought up to date just before that.
-    hooks.MaxRHRaised = [this] { m_maxRHRaised = true; };
+    hosted.MaxRHRaised = [this] { m_maxRHRaised = true; };
+    hosted.StoppedAtRH100 = [this] {
+        showMaxRHIfRaised();
+        m_views.StoppedAtRH100();
+    };
     ResumingPrompts prompts(m_prompts);
     ResumeEngine();
-    m_outcome = RunSimulation(m_s, *m_files, prompts, hooks);
+    m_outcome = RunSimulation(m_s, *m_files, prompts, hosted);
     showMaxRHIfRaised();
-    if (m_outcome == RunOutcome::StoppedAtRH100) m_views.StoppedAtRH100();
     Timer2->stop();
     m_s.Run.RunActive = false;
     if (isVisible()) Timer1->start(); // after Stop the window has already closed
@@ -209,7 +216,7 @@ void SolvingWindow::startRunOnce() {
 
 void SolvingWindow::refreshProgress() {
     ShowProgress();
-    m_views.UpdateProfileChart();
+    m_views.ShowProgress();
     LetMessagesThrough();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The Solving window: hosts a run on the GUI thread, shows its progress and offers Stop.
 // The run starts when the window has appeared and the window closes itself 100 ms after it.
+// It runs the loop with the run views it is given, adding its own progress texts and timer.
 #include <QDialog>
-#include <functional>
 
 #include "core/engine/RunLoop.h"
 
@@ -10,25 +10,18 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// What the other windows do while a run goes on.
-struct SolvingViews {
-    std::function<void()> UpdateProfileChart = [] {};
-    std::function<void()> FreshStart = [] {};     // close the max-RH window
-    std::function<void()> MaxRHRaised = [] {};    // show and update the max-RH window
-    std::function<void()> StoppedAtRH100 = [] {}; // say so in the max-RH window
-};
-
 class SolvingWindow : public QDialog {
     Q_OBJECT
 public:
     SolvingWindow(Session& s, UserPrompts& prompts, QWidget* parent);
 
-    void SetViews(SolvingViews views) { m_views = std::move(views); }
+    // The views of the coming run.
+    void SetViews(RunViews views) { m_views = std::move(views); }
     // The six files of the coming run, named and later closed by the run command.
     void SetOutputFiles(OutputFiles* files) { m_files = files; }
-    // Shows the window modally and runs the loop on `files` once it has appeared; returns how
-    // the run ended.
-    RunOutcome Run(OutputFiles& files);
+    // Shows the window modally and runs the loop on `files` with `views` once it has appeared;
+    // returns how the run ended. The host of the case path (RunViews::Host).
+    RunOutcome Run(OutputFiles& files, const RunViews& views);
     RunOutcome Outcome() const { return m_outcome; }
 
     // Starts the run unless one is going on; called once the window has appeared.
@@ -64,7 +57,7 @@ protected:
 private:
     Session& m_s;
     UserPrompts& m_prompts;
-    SolvingViews m_views;
+    RunViews m_views;
     OutputFiles* m_files = nullptr;
     RunOutcome m_outcome = RunOutcome::StoppedByUser; // a window closed before its run began
     bool m_activationPending = false;

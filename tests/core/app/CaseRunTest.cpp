@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -120,6 +121,42 @@ TEST(CaseRun, InputAndOutputFoldersApart) {
     EXPECT_EQ(ReadAll(out + "p.csv").rfind(ProfileCsvHeader, 0), 0u);
     EXPECT_EQ(ReadAll(out + "result.csv").rfind("outcome,reason,solver,steps,", 0), 0u);
     EXPECT_FALSE(fs::exists(c.dir.File("DAYS.MOI")));
+}
+
+// The caller's one set of views reaches the loop directly or through a host (the program's
+// Solving window): around the run the case path calls BeforeRun and AfterRun, the loop calls
+// the rest, a host is handed the views with the climate data running out told once, and the
+// results are the reference ones either way.
+TEST(CaseRun, TheRunViewsReachTheLoopDirectlyOrThroughAHost) {
+    for (const bool hosted : {false, true}) {
+        SCOPED_TRACE(hosted ? "hosted" : "direct");
+        FolderCase c("wet-stop", KeltraRules());
+        c.request.StopAtRH100 = true;
+        std::vector<std::string> calls;
+        int printOuts = 0;
+        RunViews views;
+        views.ClimateRanOutOnce = true;
+        views.BeforeRun = [&] { calls.push_back("before"); };
+        views.AfterRun = [&] { calls.push_back("after"); };
+        views.ShowProgress = [&] { calls.push_back("progress"); };
+        views.PrintedOut = [&] { ++printOuts; };
+        views.StoppedAtRH100 = [&] { calls.push_back("stopped at RH 100"); };
+        if (hosted)
+            views.Host = [&](OutputFiles& files, const RunViews& given) {
+                calls.push_back("host");
+                EXPECT_TRUE(given.ClimateDataRanOut);
+                c.s.Run.StopRequested = false;
+                c.s.Run.RunActive = true;
+                return RunSimulation(c.s, files, c.prompts, given);
+            };
+        const CaseResult r = RunCase(c.s, c.request, c.prompts, views);
+        EXPECT_EQ(r.Outcome, RunOutcome::StoppedAtRH100);
+        std::vector<std::string> expected = {"before", "progress", "progress", "stopped at RH 100", "after"};
+        if (hosted) expected.insert(expected.begin() + 1, "host");
+        EXPECT_EQ(calls, expected);
+        EXPECT_GT(printOuts, 0);
+        c.ExpectReferenceResults();
+    }
 }
 
 // Every output of the case is compared with every input and every other output before

@@ -35,8 +35,8 @@ struct PrintOut {
 RunOutcome Collect(Session& s, const TempDir& dir, std::vector<PrintOut>& prints, ScriptedPrompts& prompts) {
     OutputFiles files;
     files.Assign(dir.Path().string() + "/", "RUN");
-    RunHooks hooks;
-    hooks.PrintedOut = [&] {
+    RunViews views;
+    views.PrintedOut = [&] {
         const TSolverState& st = s.Solver;
         PrintOut p;
         p.time = s.State.SimulationTime;
@@ -51,7 +51,7 @@ RunOutcome Collect(Session& s, const TempDir& dir, std::vector<PrintOut>& prints
     };
     s.Run.StopRequested = false;
     s.Run.RunActive = true;
-    const RunOutcome outcome = RunSimulation(s, files, prompts, hooks);
+    const RunOutcome outcome = RunSimulation(s, files, prompts, views);
     files.Close();
     return outcome;
 }

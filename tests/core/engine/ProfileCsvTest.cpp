@@ -30,7 +30,7 @@ void RunDefault(const TempDir& dir, bool csv) {
     OutputFiles files;
     files.Assign(dir.Path().string() + "/", s.Input.OutputName, csv ? dir.File("PROFILES.csv") : "");
     s.Run.RunActive = true;
-    ASSERT_EQ(RunSimulation(s, files, prompts, RunHooks{}), RunOutcome::Completed);
+    ASSERT_EQ(RunSimulation(s, files, prompts, RunViews{}), RunOutcome::Completed);
     files.Close();
     EXPECT_FALSE(files.WriteFailed());
 }

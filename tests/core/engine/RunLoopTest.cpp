@@ -36,29 +36,29 @@ std::vector<std::string> Lines(const std::string& bytes) {
     return lines;
 }
 
-// A run of one case into a temporary folder, counting the hook calls.
+// A run of one case into a temporary folder, counting the view calls.
 struct CaseRun {
     TempDir dir;
     Session s;
     ScriptedPrompts prompts;
     OutputFiles files;
-    RunHooks hooks;
+    RunViews views;
     int messages = 0, progress = 0, freshStarts = 0, raised = 0;
 
     explicit CaseRun(EditionRules rules = KeltraRules(), const ConstantClimate& climate = {})
         : s(std::move(rules)) {
         LoadDefaultCase(s, climate);
         s.State.ShowMaxRH = true;
-        hooks.LetMessagesThrough = [this] { ++messages; };
-        hooks.ShowProgress = [this] { ++progress; };
-        hooks.FreshStart = [this] { ++freshStarts; };
-        hooks.MaxRHRaised = [this] { ++raised; };
+        views.LetMessagesThrough = [this] { ++messages; };
+        views.ShowProgress = [this] { ++progress; };
+        views.FreshStart = [this] { ++freshStarts; };
+        views.MaxRHRaised = [this] { ++raised; };
     }
     RunOutcome Go() {
         files.Assign(dir.Path().string() + "/", s.Input.OutputName);
         s.Run.StopRequested = false;
         s.Run.RunActive = true;
-        const RunOutcome outcome = RunSimulation(s, files, prompts, hooks);
+        const RunOutcome outcome = RunSimulation(s, files, prompts, views);
         files.Close();
         return outcome;
     }
@@ -213,7 +213,7 @@ TEST(RunSimulation, AnUnstableCalculationEndsTheRun) {
 TEST(RunSimulation, StoppedRunContinuesAndAppends) {
     CaseRun r;
     // Stop at the first chance: the messages let through in the first pass.
-    r.hooks.LetMessagesThrough = [&r] { r.s.Run.StopRequested = true; };
+    r.views.LetMessagesThrough = [&r] { r.s.Run.StopRequested = true; };
     ASSERT_EQ(r.Go(), RunOutcome::StoppedByUser);
     EXPECT_EQ(r.s.Solver.StepCount, 1);
     EXPECT_LT(r.s.State.SimulationTime, r.s.Input.Stoptime);
@@ -221,7 +221,7 @@ TEST(RunSimulation, StoppedRunContinuesAndAppends) {
     ASSERT_EQ(firstMoi.size(), 2u); // stopped right after a regular print-out: no final line
     EXPECT_EQ(r.s.Solver.PrintCount, 2);
 
-    r.hooks.LetMessagesThrough = [] {};
+    r.views.LetMessagesThrough = [] {};
     r.s.Input.Stoptime = 604800 * 2;
     ASSERT_EQ(r.Go(), RunOutcome::Completed);
     EXPECT_EQ(r.freshStarts, 1);

@@ -53,7 +53,7 @@ void RunToSteadyState(Session& s, const ConstantClimate& climate, double q, doub
     OutputFiles files;
     files.Assign(dir.Path().string() + "/", "STEADY");
     ScriptedPrompts prompts;
-    ASSERT_EQ(RunSimulation(s, files, prompts, RunHooks{}), RunOutcome::Completed);
+    ASSERT_EQ(RunSimulation(s, files, prompts, RunViews{}), RunOutcome::Completed);
     EXPECT_TRUE(prompts.Messages.empty());
 }
 

@@ -41,7 +41,7 @@ void RunDefaultCase(Session& s, const TempDir& dir) {
     files.Assign(s.State.OutputFolder, s.Input.OutputName,
                  ProfileCsvPath(s.State.OutputFolder, s.Input.OutputName));
     s.Run.RunActive = true;
-    QCOMPARE(RunSimulation(s, files, prompts, RunHooks{}), RunOutcome::Completed);
+    QCOMPARE(RunSimulation(s, files, prompts, RunViews{}), RunOutcome::Completed);
 }
 
 QList<QLineSeries*> Lines(const ResultsChartWindow& w) {

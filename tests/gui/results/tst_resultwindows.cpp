@@ -305,7 +305,10 @@ void TestResultWindows::solvingWindowRunsWhenActivated() {
     files.Assign(dir.Path().string() + "/", "DEFAULT");
     f.SetOutputFiles(&files);
     int chartUpdates = 0, freshStarts = 0;
-    f.SetViews({[&] { ++chartUpdates; }, [&] { ++freshStarts; }, [] {}});
+    RunViews views;
+    views.ShowProgress = [&] { ++chartUpdates; };
+    views.FreshStart = [&] { ++freshStarts; };
+    f.SetViews(views);
     f.show();
     f.FormActivate();                  // offscreen windows are not activated: the test activates it
     QCoreApplication::processEvents(); // the pending activation from showing starts no second run
