@@ -85,7 +85,7 @@ const char* const Help =
     "  4    the climate data ran out during the run; the run went on with the last climate\n"
     "       values to the stop time, so its results are not to be trusted\n"
     "  5    stopped: the calculation became unstable\n"
-    "  6    sweep, summarize: not every case completed (see DIR/summary.csv)\n"
+    "  6    sweep, summarize: not every case completed cleanly (see DIR/summary.csv)\n"
     "  129  stopped by SIGHUP\n"
     "  130  stopped by Ctrl-C (SIGINT)\n"
     "  143  stopped by SIGTERM\n"

@@ -59,7 +59,7 @@ OutcomeInfo DescribeOutcome(RunOutcome outcome);
 // Exit statuses of the tools beside those of the outcomes.
 constexpr int ExitFailure = 1;       // a file could not be written, or out of memory
 constexpr int ExitRefused = 2;       // usage error or a refused case
-constexpr int ExitSomeFailed = 6;    // a sweep or summary in which not every case completed
+constexpr int ExitSomeFailed = 6;    // a sweep or summary in which not every case completed cleanly
 constexpr int ExitInterrupted = 130; // stopped by Ctrl-C; other stop signals give 128 + their number
 
 // A data file opened into the session as the program does at start-up followed by Open: the
