@@ -60,7 +60,7 @@ const char* const Help =
     "                     T indoor [C], v outdoor [kg/m3], v indoor [kg/m3], dP [Pa],\n"
     "                     q [m3/(m2 s)], Qc [W/m2], Qa [W/m2], Q [W/m2], I outdoor [W/m2];\n"
     "                     sweep: a file name, written in each case's folder\n"
-    "  --mould SPEC       run, sweep: the VTT mould index during the run at a place of each\n"
+    "  --mould PLACE      run, sweep: the VTT mould index during the run at a place of each\n"
     "                     case, into the result row: cell=N, x=METRES (the nearest cell) or\n"
     "                     interface=N (the cells either side of layers N and N+1), with\n"
     "                     class=CLASS and decline=C as for mould, e.g.\n"

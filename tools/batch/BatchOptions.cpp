@@ -12,14 +12,14 @@ namespace {
 // Sets an option from its value (empty for a flag); the usage error when the value is refused.
 using Setter = std::optional<std::string> (*)(Options& o, const std::string& value);
 
-struct OptionSpec {
+struct KnownOption {
     const char* Name;
     bool TakesValue;
     const char* Commands; // the commands it belongs to, each followed by a blank
     Setter Set;
 };
 
-const OptionSpec Table[] = {
+const KnownOption Table[] = {
     {"--climate-dir", true, "run check sweep set show ",
      [](Options& o, const std::string& v) -> std::optional<std::string> {
          o.ClimateDir = v;
@@ -139,9 +139,9 @@ bool Among(const char* list, const std::string& command) {
     return !command.empty() && (std::string(" ") + list).find(" " + command + " ") != std::string::npos;
 }
 
-const OptionSpec* Find(const std::string& name) {
+const KnownOption* Find(const std::string& name) {
     const std::string wanted = name == "-q" ? "--quiet" : name;
-    for (const OptionSpec& known : Table)
+    for (const KnownOption& known : Table)
         if (wanted == known.Name) return &known;
     return nullptr;
 }
@@ -149,14 +149,14 @@ const OptionSpec* Find(const std::string& name) {
 } // namespace
 
 std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args, Options& o) {
-    std::vector<std::pair<const OptionSpec*, std::string>> given;
+    std::vector<std::pair<const KnownOption*, std::string>> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.size() > 1 && a[0] == '-') {
             // --name=value as well as --name value.
             const std::size_t eq = a.rfind("--", 0) == 0 ? a.find('=') : std::string::npos;
             const std::string name = a.substr(0, eq);
-            const OptionSpec* known = Find(name);
+            const KnownOption* known = Find(name);
             if (!known) return "unknown option " + name;
             if (eq != std::string::npos && !known->TakesValue) return name + " takes no value";
             if (eq != std::string::npos)
