@@ -9,8 +9,10 @@
 
 namespace {
 
-// Sets an option from its value (empty for a flag); the usage error when the value is refused.
-using Setter = std::optional<std::string> (*)(Options& o, const std::string& value);
+// Why an option's value is refused (the usage error); nothing when it is taken.
+using Refusal = std::optional<std::string>;
+// Sets an option from its value (empty for a flag).
+using Setter = Refusal (*)(Options& o, const std::string& value);
 
 struct KnownOption {
     const char* Name;
@@ -21,115 +23,106 @@ struct KnownOption {
 
 const KnownOption Table[] = {
     {"--climate-dir", true, "run check sweep set show ",
-     [](Options& o, const std::string& v) -> std::optional<std::string> {
+     [](Options& o, const std::string& v) -> Refusal {
          o.ClimateDir = v;
          return std::nullopt;
      }},
     {"--out", true, "run sweep mould ",
-     [](Options& o, const std::string& v) -> std::optional<std::string> {
+     [](Options& o, const std::string& v) -> Refusal {
          o.OutDir = v;
          return std::nullopt;
      }},
     {"--edition", true, "run check convert sweep set ",
-     [](Options& o, const std::string& v) -> std::optional<std::string> {
+     [](Options& o, const std::string& v) -> Refusal {
          if (v != "keltra" && v != "ostrum") return "unknown edition " + v;
          o.Edition = v;
          o.EditionGiven = true;
          return std::nullopt;
      }},
     {"--solver", true, "run sweep ",
-     [](Options& o, const std::string& v) -> std::optional<std::string> {
+     [](Options& o, const std::string& v) -> Refusal {
          if (v != "explicit" && v != "implicit") return std::string("--solver needs explicit or implicit");
          o.Solver = v == "implicit" ? SolverKind::Implicit : SolverKind::Explicit;
          return std::nullopt;
      }},
     {"--stop-at-rh100", false, "run ",
-     [](Options& o, const std::string&) -> std::optional<std::string> {
+     [](Options& o, const std::string&) -> Refusal {
          o.StopAtRH100 = true;
          return std::nullopt;
      }},
     {"--profiles", true, "run sweep ",
-     [](Options& o, const std::string& v) -> std::optional<std::string> {
+     [](Options& o, const std::string& v) -> Refusal {
          o.Profiles = v;
          return std::nullopt;
      }},
     {"--series", true, "run sweep ",
-     [](Options& o, const std::string& v) -> std::optional<std::string> {
+     [](Options& o, const std::string& v) -> Refusal {
          o.Series = v;
          return std::nullopt;
      }},
     {"--mould", true, "run sweep ",
-     [](Options& o, const std::string& v) -> std::optional<std::string> {
+     [](Options& o, const std::string& v) -> Refusal {
          o.Mould.push_back(v);
          return std::nullopt;
      }},
     {"--materials", true, "sweep set ",
-     [](Options& o, const std::string& v) -> std::optional<std::string> {
+     [](Options& o, const std::string& v) -> Refusal {
          o.Materials = v;
          return std::nullopt;
      }},
     {"-o", true, "set ",
-     [](Options& o, const std::string& v) -> std::optional<std::string> {
+     [](Options& o, const std::string& v) -> Refusal {
          o.Output = v;
          return std::nullopt;
      }},
     {"--progress", true, "sweep ",
-     [](Options& o, const std::string& v) -> std::optional<std::string> {
+     [](Options& o, const std::string& v) -> Refusal {
          if (v != "bar" && v != "lines") return std::string("--progress needs bar or lines");
          o.Progress = v;
          return std::nullopt;
      }},
     {"--record", true, "run ",
-     [](Options& o, const std::string& v) -> std::
-                                              optional<std::string> {
-                                                  o.Record = v;
-                                                  return std::nullopt;
-                                              }},
+     [](Options& o, const std::string& v) -> Refusal {
+         o.Record = v;
+         return std::nullopt;
+     }},
     {"--jobs", true, "sweep ",
-     [](Options& o, const std::string& v) -> std::
-                                              optional<std::string> {
-                                                  const auto jobs = ParseInteger(v);
-                                                  if (!jobs || *jobs < 1)
-                                                      return std::string(
-                                                          "--jobs needs a number of at least 1");
-                                                  o.Jobs = *jobs;
-                                                  return std::nullopt;
-                                              }},
+     [](Options& o, const std::string& v) -> Refusal {
+         const auto jobs = ParseInteger(v);
+         if (!jobs || *jobs < 1) return std::string("--jobs needs a number of at least 1");
+         o.Jobs = *jobs;
+         return std::nullopt;
+     }},
     {"--emit", false, "sweep ",
-     [](Options& o, const std::string&) -> std::
-                                            optional<std::string> {
-                                                o.Emit = true;
-                                                return std::nullopt;
-                                            }},
+     [](Options& o, const std::string&) -> Refusal {
+         o.Emit = true;
+         return std::nullopt;
+     }},
     {"--quiet", false, "run check convert sweep summarize mould ",
-     [](Options& o, const std::string&) -> std::optional<std::string> {
+     [](Options& o, const std::string&) -> Refusal {
          o.Quiet = true;
          return std::nullopt;
      }},
     {"--cell", true, "mould ",
-     [](Options& o, const std::string& v) -> std::
-                                              optional<std::string> {
-                                                  o.Cell = v;
-                                                  return std::nullopt;
-                                              }},
+     [](Options& o, const std::string& v) -> Refusal {
+         o.Cell = v;
+         return std::nullopt;
+     }},
     {"--x", true, "mould ",
-     [](Options& o, const std::string& v) -> std::
-                                              optional<std::string> {
-                                                  o.X = v;
-                                                  return std::nullopt;
-                                              }},
+     [](Options& o, const std::string& v) -> Refusal {
+         o.X = v;
+         return std::nullopt;
+     }},
     {"--class", true, "mould ",
-     [](Options& o, const std::string& v) -> std::
-                                              optional<std::string> {
-                                                  o.Class = v;
-                                                  return std::nullopt;
-                                              }},
+     [](Options& o, const std::string& v) -> Refusal {
+         o.Class = v;
+         return std::nullopt;
+     }},
     {"--decline", true, "mould ",
-     [](Options& o, const std::string& v) -> std::
-                                              optional<std::string> {
-                                                  o.Decline = v;
-                                                  return std::nullopt;
-                                              }},
+     [](Options& o, const std::string& v) -> Refusal {
+         o.Decline = v;
+         return std::nullopt;
+     }},
 };
 
 constexpr const char* Commands = "run check convert sweep summarize mould set show ";
