@@ -13,7 +13,9 @@ constexpr double FirstDeclineRate = 0.00133; // [1/h]
 constexpr double LateDeclineRate = 0.000667; // [1/h]
 constexpr double MaxStepHours = 1;           // [h]
 constexpr double SecondsPerHour = 3600;
-constexpr double IntervalTolerance = 1; // [s] a print time may land a little late
+// [s] a print time may land a little late, and far into a run the 32-bit clock holds times
+// only to 16 or 32 s
+constexpr double IntervalTolerance = 60;
 
 const MouldClass Classes[] = {
     {1, 2, 1, 7, 2, 80, "very sensitive"},

@@ -145,6 +145,17 @@ TEST(MouldIndex, WarnsAboutIntervalsLongerThanAnHour) {
     EXPECT_NEAR(s.M.back(), 4 * 0.67407 / (7 * 24), 1e-5);
 }
 
+// The print times are held in a 32-bit clock: ten years in, hourly print-outs lie 3584 or
+// 3616 s apart. They are still hourly.
+TEST(MouldIndex, HourlyPrintOutsLongIntoARunAreStillHourly) {
+    MouldIndexTracker tracker(MouldSensitivity::VerySensitive, 1);
+    for (int h = 0; h <= 10 * 8760; ++h)
+        tracker.Add(static_cast<float>(h * 3600.0), 20, 50);
+    EXPECT_FALSE(tracker.CoarseInterval());
+    tracker.Add(static_cast<float>((10 * 8760 + 2) * 3600.0), 20, 50);
+    EXPECT_TRUE(tracker.CoarseInterval());
+}
+
 TEST(MouldIndex, ClassNames) {
     EXPECT_EQ(ParseMouldSensitivity("sensitive"), MouldSensitivity::Sensitive);
     EXPECT_EQ(ParseMouldSensitivity("very-sensitive"), MouldSensitivity::VerySensitive);
