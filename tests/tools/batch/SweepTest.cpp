@@ -109,7 +109,10 @@ TEST(Sweep, ALogGetsALinePerFinishedCaseAndTheRunningCasesNowAndThen) {
         text += char(c);
     std::fclose(log);
     // The refused row never runs; the running case's share of its simulated time is shown.
-    EXPECT_NE(text.find("[1/1 0:00] long completed\n"), std::string::npos) << text;
+    // The elapsed time between "[1/1 " and "] long" depends on the machine.
+    const std::size_t done = text.find("] long completed\n");
+    ASSERT_NE(done, std::string::npos) << text;
+    EXPECT_EQ(text.rfind("[1/1 ", done), text.rfind('[', done)) << text;
     EXPECT_NE(text.find("] running: long "), std::string::npos) << text;
     EXPECT_EQ(text.find("bad"), std::string::npos) << text;
 }
