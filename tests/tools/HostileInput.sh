@@ -119,6 +119,16 @@ expect "--profiles /dev/full" 1 "/dev/full cannot be created: it is not a regula
     "$batch" run CASE.DAT --climate-dir . --out . --quiet --profiles /dev/full
 expect "--series /dev/full" 1 "/dev/full cannot be created: it is not a regular file" \
     "$batch" run CASE.DAT --climate-dir . --out . --quiet --series /dev/full
+# Standard output on a full disk: what was printed is lost, so the command has failed.
+for shown in "$batch show CASE.DAT" "$batch --help" "$climate summary DAYS.CLI"; do
+    got=0
+    $shown > /dev/full 2> err.txt || got=$?
+    if [ "$got" -ne 1 ] || ! grep -q "the standard output could not be written" err.txt; then
+        fail "$shown > /dev/full: exit status $got"; cat err.txt
+    else
+        echo "ok   $shown > /dev/full"
+    fi
+done
 expect "FIFO as the series" 1 "PIPE.DAT cannot be created: it is not a regular file" \
     "$batch" run CASE.DAT --climate-dir . --out . --quiet --series PIPE.DAT
 expect "--series over the data file" 2 "The series file .*CASE.DAT is the data file" \

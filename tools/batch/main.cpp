@@ -9,6 +9,7 @@
 #include "BatchHelp.h"
 #include "Commands.h"
 #include "Console.h"
+#include "core/text/StandardOutput.h"
 
 #ifndef KELTRA_VERSION
 #define KELTRA_VERSION "unknown"
@@ -46,7 +47,8 @@ int Main(const std::string& program, const std::vector<std::string>& args) {
 // Whatever the input, the program ends with a message and an exit status of its own.
 int main(int argc, char** argv) {
     try {
-        return Main(argv[0], std::vector<std::string>(argv + 1, argv + argc));
+        const int status = Main(argv[0], std::vector<std::string>(argv + 1, argv + argc));
+        return StatusWithStandardOutputChecked("keltra-batch", status, ExitFailure);
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "keltra-batch: out of memory\n");
     } catch (const std::exception& e) {

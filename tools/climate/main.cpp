@@ -15,6 +15,7 @@
 #include "core/session/UserPrompts.h"
 #include "core/text/NumberText.h"
 #include "core/text/PrintableText.h"
+#include "core/text/StandardOutput.h"
 #include "core/text/TokenReader.h"
 
 #ifndef KELTRA_VERSION
@@ -187,7 +188,8 @@ int Main(const std::vector<std::string>& all) {
 // Whatever the input, the program ends with a message and an exit status of its own.
 int main(int argc, char** argv) {
     try {
-        return Main(std::vector<std::string>(argv + 1, argv + argc));
+        return StatusWithStandardOutputChecked("keltra-climate",
+                                               Main(std::vector<std::string>(argv + 1, argv + argc)), Failed);
     } catch (const std::bad_alloc&) {
         std::cerr << "keltra-climate: out of memory\n";
     } catch (const std::exception& e) {

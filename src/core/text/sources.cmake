@@ -6,4 +6,5 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/text/PrintableText.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/text/RegularFile.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/text/CsvFields.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/text/StandardOutput.cpp
 )
