@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CollectingPrompts.h"
 #include "Sweep.h"
 #include "core/app/CaseRun.h"
 #include "core/engine/Session.h"
@@ -20,16 +21,6 @@ namespace {
 
 const std::string Data = KELTRA_TEST_DATA "/";
 const std::string Days = KELTRA_TEST_DATA "/cases/default-days/";
-
-class Quiet : public UserPrompts {
-public:
-    Answer Show(MsgKind, const std::string&, MsgButtons buttons) override {
-        return buttons == MsgButtons::Ok      ? Answer::Ok
-               : buttons == MsgButtons::YesNo ? Answer::No
-                                              : Answer::Cancel;
-    }
-    std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
-};
 
 // The damp wall of the study test, as 5 + 3 and as 40 + 20 cells, written as data files.
 fs::path Scratch() {
@@ -66,7 +57,7 @@ void Case(benchmark::State& state) {
             std::string error;
             r.Mould.push_back(*ParseMouldPlace(place, error));
         }
-    Quiet prompts;
+    CollectingPrompts prompts;
     for (auto _ : state) {
         Session s(KeltraRules());
         const CaseResult result = RunCase(s, r, prompts);
@@ -92,7 +83,7 @@ void MouldAtAPrintOut(benchmark::State& state) {
     r.InputFolder = Days;
     r.OutputFolder = (dir / "out" / "cells8").string() + "/";
     r.DataFile = r.OutputFolder + "cells8.DAT";
-    Quiet prompts;
+    CollectingPrompts prompts;
     Session s(KeltraRules());
     RunCase(s, r, prompts);
     std::vector<MouldPlaceRequest> requests;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CollectingPrompts.h"
 #include "Sweep.h"
 #include "core/app/CaseRun.h"
 #include "core/app/RunCommand.h"
@@ -19,16 +20,6 @@ namespace {
 
 const std::string Days = KELTRA_TEST_DATA "/cases/default-days/";
 constexpr int Cases = 16;
-
-class Quiet : public UserPrompts {
-public:
-    Answer Show(MsgKind, const std::string&, MsgButtons buttons) override {
-        return buttons == MsgButtons::Ok      ? Answer::Ok
-               : buttons == MsgButtons::YesNo ? Answer::No
-                                              : Answer::Cancel;
-    }
-    std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
-};
 
 fs::path Scratch() {
     const fs::path dir = fs::temp_directory_path() / "keltra-sweep-bench";
@@ -79,7 +70,7 @@ void BareRuns(benchmark::State& state) {
             const std::string name = "case" + std::to_string(i);
             const std::string folder = (dir / "out" / name).string() + "/";
             Session s(KeltraRules());
-            Quiet prompts;
+            CollectingPrompts prompts;
             CaseRequest request;
             request.DataFile = folder + name + ".DAT";
             request.InputFolder = Days;

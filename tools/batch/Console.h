@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CollectingPrompts.h"
 #include "core/app/CaseRun.h"
 #include "core/engine/Session.h"
 #include "core/session/UserPrompts.h"
@@ -48,18 +49,6 @@ private:
     std::string m_prefix;
     long m_shown = 0;
     bool m_progressShown = false;
-};
-
-// Keeps the reader's messages, to be shown only when a file cannot be read (a missing climate
-// file does not matter to a command that does not run the case).
-class CollectingPrompts : public UserPrompts {
-public:
-    Answer Show(MsgKind, const std::string& text, MsgButtons buttons) override {
-        Texts.push_back(text);
-        return buttons == MsgButtons::Ok ? Answer::Ok : Answer::Cancel;
-    }
-    std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
-    std::vector<std::string> Texts;
 };
 
 // A progress bar with the percentage, redrawn at most five times a second.

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "CollectingPrompts.h"
 #include "CsvTable.h"
 #include "SweepPlan.h"
 #include "core/app/CaseRun.h"
@@ -61,19 +62,6 @@ int JobCount(int asked, int cases, const std::function<void(const std::string&)>
     return std::min(wanted, cap);
 }
 constexpr std::size_t ResultFileBytes = 1 << 16; // a case's result.csv: a header and one row
-
-// Keeps the messages of a case; questions get the batch answers (No, Cancel).
-class QuietPrompts : public UserPrompts {
-public:
-    Answer Show(MsgKind, const std::string& text, MsgButtons buttons) override {
-        if (Texts.size() < 20) Texts.push_back(text);
-        return buttons == MsgButtons::Ok      ? Answer::Ok
-               : buttons == MsgButtons::YesNo ? Answer::No
-                                              : Answer::Cancel;
-    }
-    std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
-    std::vector<std::string> Texts;
-};
 
 std::string Folder(const std::string& path) {
     std::string p = path;
@@ -163,7 +151,7 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
     // the table may name one).
     Session templ(rules);
     templ.State.ProgramDirectory = templ.State.InputFolder = o.ClimateFolder;
-    QuietPrompts templMessages;
+    CollectingPrompts templMessages;
     if (!OpenCase(templ, o.TemplateFile, templMessages)) {
         std::string error = "the template " + o.TemplateFile + " cannot be read";
         for (const auto& t : templMessages.Texts)
@@ -294,7 +282,7 @@ SweepReport RunSweep(const SweepOptions& o, const EditionRules& rules) {
         for (std::size_t i = next++; i < runnable.size(); i = next++) {
             if (o.Stop && o.Stop()) break;
             const CaseRequest request = requestOf(*runnable[i]);
-            QuietPrompts prompts;
+            CollectingPrompts prompts;
             Session s(rules);
             RunViews views;
             views.ClimateRanOutOnce = true;
