@@ -38,16 +38,8 @@ void ChartCommands::copyToClipboard() {
 }
 
 void ChartCommands::saveAs() {
-    FileDialogOptions options;
-    options.Save = true;
-    options.Filters = {{"Enhanced Metafiles (*.emf)", "*.emf"},
-                       {"Scalable Vector Graphics (*.svg)", "*.svg"},
-                       {"PDF (*.pdf)", "*.pdf"},
-                       {"PNG image (*.png)", "*.png"}};
-    options.DefaultExtension = "EMF";
-    options.ExtensionFollowsFilter = true; // "prof2" with the PNG filter is saved as prof2.png
-    options.OverwritePrompt = true;
-    if (const auto path = m_prompts.ChooseFile(options)) SaveTo(QString::fromStdString(*path));
+    if (const auto path = m_prompts.ChooseFile(ChartExport::SaveDialogOptions()))
+        SaveTo(QString::fromStdString(*path));
 }
 
 bool ChartCommands::SaveTo(const QString& path) {

@@ -26,6 +26,19 @@ Format FormatOf(const QString& path) {
     return Format::Emf;
 }
 
+FileDialogOptions SaveDialogOptions() {
+    FileDialogOptions options;
+    options.Save = true;
+    options.Filters = {{"Enhanced Metafiles (*.emf)", "*.emf"},
+                       {"Scalable Vector Graphics (*.svg)", "*.svg"},
+                       {"PDF (*.pdf)", "*.pdf"},
+                       {"PNG image (*.png)", "*.png"}};
+    options.DefaultExtension = "EMF";
+    options.ExtensionFollowsFilter = true; // "prof2" with the PNG filter is saved as prof2.png
+    options.OverwritePrompt = true;
+    return options;
+}
+
 void Render(QChart* chart, QPainter& painter, const QRectF& target, const QSizeF& layoutSize) {
     const QSizeF own = chart->size();
     const bool relayout = layoutSize.isValid() && (std::abs(layoutSize.width() - own.width()) >= 0.5 ||

@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include "core/session/UserPrompts.h"
+
 class QChart;
 class QMimeData;
 class QPainter;
@@ -20,6 +22,9 @@ inline constexpr const char* WindowsEmfMime = "application/x-qt-windows-mime;val
 
 // The format a file name asks for by its extension; EMF when it names none of the others.
 Format FormatOf(const QString& path);
+
+// The save dialog of a chart: the four formats, EMF first; the extension follows the filter.
+FileDialogOptions SaveDialogOptions();
 
 // Draws the chart into `target` of the painter. A `layoutSize` other than the chart's own lays
 // the chart out at that size for the drawing (bigger: smaller text and finer lines relative to

@@ -14,6 +14,7 @@
 
 #include "core/session/ProgramState.h"
 #include "gui/app/QtUserPrompts.h"
+#include "gui/printing/ChartExport.h"
 #include "support/TempDir.h"
 
 class TestPrompts : public QObject {
@@ -131,15 +132,7 @@ void TestPrompts::savedNameFollowsTheChosenFilter() {
     QFETCH(QString, typed);
     QFETCH(QString, saved);
     TempDir dir;
-    FileDialogOptions options;
-    options.Save = true;
-    options.Filters = {{"Enhanced Metafiles (*.emf)", "*.emf"},
-                       {"Scalable Vector Graphics (*.svg)", "*.svg"},
-                       {"PDF (*.pdf)", "*.pdf"},
-                       {"PNG image (*.png)", "*.png"}};
-    options.DefaultExtension = "EMF";
-    options.ExtensionFollowsFilter = true;
-    options.OverwritePrompt = true;
+    FileDialogOptions options = ChartExport::SaveDialogOptions();
     options.Directory = dir.Path().string();
     ProgramState state;
     QtUserPrompts prompts(state);
