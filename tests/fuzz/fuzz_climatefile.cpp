@@ -6,16 +6,11 @@
 #include <string_view>
 
 #include "QuietPrompts.h"
+#include "Require.h"
 #include "core/climate/ClimateFile.h"
 #include "core/engine/ClimateLookup.h"
 #include "core/engine/Session.h"
 #include "core/model/Defaults.h"
-
-namespace {
-void Require(bool condition) {
-    if (!condition) __builtin_trap();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "QuietPrompts.h"
+#include "Require.h"
 #include "classic/core/OstrumRules.h"
 #include "core/engine/Session.h"
 #include "core/model/DataFile.h"
@@ -14,10 +15,6 @@
 #include "core/text/PrintableText.h"
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 bool Finite(const TInputData& in) {
     bool ok = std::isfinite(in.Starttime) && std::isfinite(in.Stoptime) && std::isfinite(in.Startprinttime) &&

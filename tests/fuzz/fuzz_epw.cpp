@@ -11,13 +11,10 @@
 #include "Conversion.h"
 #include "Epw.h"
 #include "QuietPrompts.h"
+#include "Require.h"
 #include "core/climate/ClimateFile.h"
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 constexpr int DaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 

@@ -5,14 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Require.h"
 #include "core/engine/ProfileCsv.h"
 #include "core/model/InputData.h"
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 void Check(std::string_view bytes, std::size_t maxLine, const CellChoice& choice) {
     LineReader lines("fuzz.csv", bytes, maxLine);

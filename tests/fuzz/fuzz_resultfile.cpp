@@ -5,14 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Require.h"
 #include "core/engine/OutputFileReader.h"
 #include "core/model/InputData.h"
-
-namespace {
-void Require(bool condition) {
-    if (!condition) __builtin_trap();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -7,16 +7,13 @@
 #include <string_view>
 
 #include "CsvTable.h"
+#include "Require.h"
 #include "SweepPlan.h"
 #include "core/model/Defaults.h"
 #include "core/session/FileNames.h"
 #include "core/session/ProgramState.h"
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 TInputData Template() {
     TInputData in;
